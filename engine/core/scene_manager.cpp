@@ -1,0 +1,219 @@
+#include "engine/core/scene_manager.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/asset.h"
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "engine/serial/scene_loader.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> readText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine),
+      active_(std::make_unique<Scene>("", -1)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+  active_->engine_ = &engine_;
+  persistent_->engine_ = &engine_;
+}
+
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::loadBuildList(const std::string& file) {
+  const auto text = readText(file);
+  if (!text) {
+    logError("build list '" + file + "' cannot be read");
+    return false;
+  }
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+    logError("build list '" + file + "' is not an object with a \"scenes\" array");
+    return false;
+  }
+  std::vector<std::string> names;
+  for (const auto& n : doc["scenes"]) {
+    if (!n.is_string()) {
+      logError("build list '" + file + "': scene names must be strings");
+      return false;
+    }
+    names.push_back(n.get<std::string>());
+  }
+  build_ = std::move(names);
+  return true;
+}
+
+int SceneManager::buildIndexOf(std::string_view name) const {
+  for (size_t i = 0; i < build_.size(); ++i)
+    if (build_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::string SceneManager::fileOf(const std::string& name) const {
+  return (contentRoot() / "scenes" / (name + ".json")).string();
+}
+
+bool SceneManager::checkInBuild(int index, std::string_view askedFor) const {
+  if (index >= 0 && index < static_cast<int>(build_.size())) return true;
+  logError("scene " + std::string(askedFor) + " is not in the build; staying on '" +
+           active_->name() + "'");
+  return false;
+}
+
+std::unique_ptr<Scene> SceneManager::build(const std::string& name, int index, const std::string& text) {
+  const std::string file = fileOf(name);
+  SceneBuildResult result = buildScene(text, file, name, index);
+  if (!result.scene) {
+    for (const auto& e : result.errors) logError(e);
+    logError("scene '" + name + "' was not loaded (" + std::to_string(result.errors.size()) +
+             " errors); staying on '" + active_->name() + "'");
+  }
+  return std::move(result.scene);
+}
+
+bool SceneManager::loadScene(std::string_view name) {
+  const int index = buildIndexOf(name);
+  if (!checkInBuild(index, "'" + std::string(name) + "'")) return false;
+  return loadScene(index);
+}
+
+bool SceneManager::loadScene(int buildIndex) {
+  if (!checkInBuild(buildIndex, "at build position " + std::to_string(buildIndex))) return false;
+  const std::string& name = build_[buildIndex];
+  const auto text = readText(fileOf(name));
+  if (!text) {
+    logError("scene '" + name + "' has no file " + fileOf(name) + "; staying on '" + active_->name() + "'");
+    return false;
+  }
+  std::unique_ptr<Scene> scene = build(name, buildIndex, *text);
+  if (!scene) return false;
+  if (switching_) {  // an immediate load overrides a background one still waiting
+    switching_->failed_ = true;
+    switching_->done_ = true;
+    switching_ = nullptr;
+  }
+  pending_ = std::move(scene);
+  return true;
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(std::string_view name) {
+  const int index = buildIndexOf(name);
+  if (!checkInBuild(index, "'" + std::string(name) + "'")) return nullptr;
+  return loadSceneAsync(index);
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
+  if (!checkInBuild(buildIndex, "at build position " + std::to_string(buildIndex))) return nullptr;
+  auto op = std::make_shared<AsyncSceneLoad>();
+  op->name_ = build_[buildIndex];
+  op->buildIndex_ = buildIndex;
+  const std::string file = fileOf(op->name_);
+  // Only the file read happens on the worker; objects are built on the main thread.
+  op->text_ = std::async(std::launch::async, [file] {
+    auto text = readText(file);
+    if (!text) throw std::runtime_error("scene file " + file + " cannot be read");
+    return *text;
+  });
+  background_.push_back(op);
+  return op;
+}
+
+bool SceneManager::reloadActive() {
+  if (active_->buildIndex() < 0) {
+    logError("the active scene '" + active_->name() + "' is not from the build; nothing to reload");
+    return false;
+  }
+  return loadScene(active_->buildIndex());
+}
+
+void SceneManager::pollBackgroundLoads() {
+  for (size_t i = 0; i < background_.size();) {
+    auto op = background_[i];
+    if (op->text_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++i;
+      continue;
+    }
+    background_.erase(background_.begin() + static_cast<long>(i));
+    std::string text;
+    try {
+      text = op->text_.get();
+    } catch (const std::exception& e) {
+      logError(std::string(e.what()) + "; staying on '" + active_->name() + "'");
+      op->failed_ = op->done_ = true;
+      continue;
+    }
+    std::unique_ptr<Scene> scene = build(op->name_, op->buildIndex_, text);
+    if (!scene) {
+      op->failed_ = op->done_ = true;
+      continue;
+    }
+    if (switching_) switching_->failed_ = switching_->done_ = true;
+    pending_ = std::move(scene);
+    switching_ = op;
+    op->progress_ = 0.9f;
+  }
+}
+
+void SceneManager::applyPendingSwitch() {
+  if (!pending_) return;
+  std::unique_ptr<Scene> old = std::move(active_);
+  engine_.unloadScene(*old);
+  active_ = std::move(pending_);
+  old.reset();
+  active_->engine_ = &engine_;
+  for (size_t i = 0; i < active_->roots_.size(); ++i) {
+    GameObject& r = *active_->roots_[i];
+    if (r.activeSelf() && !r.activeInHierarchy()) engine_.activateTree(r);
+  }
+  if (switching_) {
+    switching_->progress_ = 1;
+    switching_->done_ = true;
+    switching_ = nullptr;
+  }
+  logInfo("scene '" + active_->name() + "' is active");
+  auto listeners = listeners_;
+  for (auto& [id, fn] : listeners) fn(active_->name());
+}
+
+void SceneManager::unloadAll() {
+  for (auto& op : background_) {
+    if (op->text_.valid()) op->text_.wait();
+  }
+  background_.clear();
+  pending_.reset();
+  if (active_) {
+    engine_.unloadScene(*active_);
+    active_->roots_.clear();
+  }
+  if (persistent_) {
+    engine_.unloadScene(*persistent_);
+    persistent_->roots_.clear();
+  }
+}
+
+int SceneManager::addSwitchListener(std::function<void(const std::string&)> listener) {
+  const int id = nextListener_++;
+  listeners_.push_back({id, std::move(listener)});
+  return id;
+}
+
+void SceneManager::removeSwitchListener(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+}  // namespace engine

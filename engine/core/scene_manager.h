@@ -1,0 +1,91 @@
+// Scene loading by name or build position, at once (the switch happens at
+// the end of the frame) or in the background with a progress fraction that
+// callers poll each frame; the engine switches by itself when it is done.
+//
+// A scene that is not in the build, whose file is missing or that fails
+// validation is not loaded: the error is logged and the current scene stays.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class Engine;
+
+class AsyncSceneLoad {
+ public:
+  // 0 when asked, 0.9 once read and built, 1 when the new scene is live.
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool failed() const { return failed_; }
+  const std::string& sceneName() const { return name_; }
+
+ private:
+  friend class SceneManager;
+  std::string name_;
+  int buildIndex_ = -1;
+  float progress_ = 0;
+  bool done_ = false;
+  bool failed_ = false;
+  std::future<std::string> text_;  // the file, read on a worker thread
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(Engine& engine);
+  ~SceneManager();
+
+  // content/scenes/build.json: {"scenes": ["MySplashScreen", "MyMainMenu", ...]}
+  bool loadBuildList(const std::string& file);
+  void setBuildList(std::vector<std::string> names) { build_ = std::move(names); }
+  const std::vector<std::string>& buildList() const { return build_; }
+  int buildIndexOf(std::string_view name) const;
+
+  bool loadScene(std::string_view name);
+  bool loadScene(int buildIndex);
+  // Null when the scene is not in the build.
+  std::shared_ptr<AsyncSceneLoad> loadSceneAsync(std::string_view name);
+  std::shared_ptr<AsyncSceneLoad> loadSceneAsync(int buildIndex);
+  bool reloadActive();
+
+  const std::string& activeSceneName() const { return active_->name(); }
+  int activeBuildIndex() const { return active_->buildIndex(); }
+  Scene& active() { return *active_; }
+  Scene& persistent() { return *persistent_; }
+  bool switchPending() const { return pending_ != nullptr; }
+
+  // Called on every switch with the new scene's name.
+  int addSwitchListener(std::function<void(const std::string&)> listener);
+  void removeSwitchListener(int id);
+
+  // Frame plumbing: picks up background reads; performs a pending switch.
+  void pollBackgroundLoads();
+  void applyPendingSwitch();
+  // Unloads everything (engine shutdown).
+  void unloadAll();
+
+ private:
+  std::unique_ptr<Scene> build(const std::string& name, int index, const std::string& text);
+  bool checkInBuild(int index, std::string_view askedFor) const;
+  std::string fileOf(const std::string& name) const;
+
+  Engine& engine_;
+  std::vector<std::string> build_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> pending_;
+  std::vector<std::shared_ptr<AsyncSceneLoad>> background_;
+  std::shared_ptr<AsyncSceneLoad> switching_;  // the load whose scene is pending
+  std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
+  int nextListener_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// The pointer: mouse and single touch as one. Platform events, the test host
+// and the --script runner all inject through inject(); events are dispatched
+// at the pointer stage, before the per-frame update.
+//
+// A press goes to the object hit at that point (hit layers decide: UI first,
+// then world colliders) as onPointerDown on its enabled components; the
+// release goes to the same object as onPointerUp, wherever it happens. A
+// press and release on the same object is a click.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct PointerEvent {
+  enum class Kind { Press, Move, Release };
+  Kind kind;
+  Vec2 screen;  // reference-screen pixels, origin top-left
+};
+
+class Pointer : public Service {
+ public:
+  explicit Pointer(Engine& engine);
+  ~Pointer() override;
+
+  void inject(PointerEvent event) { queue_.push_back(event); }
+  void press(Vec2 screen) { inject({PointerEvent::Kind::Press, screen}); }
+  void move(Vec2 screen) { inject({PointerEvent::Kind::Move, screen}); }
+  void release(Vec2 screen) { inject({PointerEvent::Kind::Release, screen}); }
+
+  Vec2 screenPosition() const { return screen_; }
+  Vec2 worldPosition() const;
+  bool isDown() const { return down_; }
+  GameObject* pressedObject() const { return pressed_ && pressed_->alive() ? pressed_->object : nullptr; }
+  // The object under the pointer at the last release (null if none).
+  GameObject* releasedOver() const { return releasedOver_ && releasedOver_->alive() ? releasedOver_->object : nullptr; }
+
+  // Hit layers are asked from the highest priority down; the first hit wins.
+  using HitLayer = std::function<GameObject*(Vec2 world)>;
+  int addHitLayer(int priority, HitLayer layer);
+  void removeHitLayer(int id);
+  GameObject* hitTest(Vec2 world) const;
+
+  // Where a player would press this object, in reference pixels. The drawing
+  // layer may refine it (a UI rectangle's centre); by default the object's
+  // world position.
+  Vec2 screenPointOf(const GameObject& object) const;
+  void setScreenPointResolver(std::function<Vec2(const GameObject&)> resolver) {
+    resolver_ = std::move(resolver);
+  }
+
+  int addClickListener(std::function<void(GameObject&)> listener);
+  void removeClickListener(int id);
+
+ private:
+  void dispatch();
+
+  Engine& engine_;
+  int stageHandler_ = 0;
+  std::vector<PointerEvent> queue_;
+  Vec2 screen_{};
+  bool down_ = false;
+  AnchorPtr pressed_;
+  AnchorPtr releasedOver_;
+  struct Layer { int id; int priority; HitLayer hit; };
+  std::vector<Layer> layers_;
+  std::map<int, std::function<void(GameObject&)>> clickListeners_;
+  std::function<Vec2(const GameObject&)> resolver_;
+  int nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/platform/log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Listener {
+    int id;
+    LogListener call;
+    bool removed = false;  // guarded by LogState::mutex
+};
+
+struct LogState {
+    std::mutex mutex;
+    LogLevel stderrLevel = LogLevel::Info;
+    std::ofstream file;
+    std::vector<std::shared_ptr<Listener>> listeners;
+    int nextListenerId = 1;
+};
+
+// Never destroyed, so code running during static destruction can still log.
+LogState& state() {
+    static LogState* instance = new LogState;
+    return *instance;
+}
+
+// Set while this thread is inside a listener.
+thread_local bool insideListener = false;
+
+void printLine(LogState& log, LogLevel level, std::string_view text) {
+    std::lock_guard lock(log.mutex);
+    if (level >= log.stderrLevel) {
+        std::string line = std::string("[") + logLevelName(level) + "] ";
+        line.append(text);
+        line.push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    if (log.file.is_open()) {
+        log.file << logLevelName(level) << ": " << text << '\n';
+        log.file.flush();
+        log.file.clear();  // a full disk loses this line, not every later one
+    }
+}
+
+void notifyListeners(LogState& log, LogLevel level, std::string_view text) {
+    std::vector<std::shared_ptr<Listener>> snapshot;
+    {
+        std::lock_guard lock(log.mutex);
+        snapshot = log.listeners;
+    }
+    struct InsideListenerGuard {
+        InsideListenerGuard() { insideListener = true; }
+        ~InsideListenerGuard() { insideListener = false; }
+    } guard;
+    for (const auto& listener : snapshot) {
+        {
+            // Skips listeners removed by an earlier listener of this line.
+            std::lock_guard lock(log.mutex);
+            if (listener->removed) continue;
+        }
+        try {
+            listener->call(level, text);
+        } catch (...) {
+            // A broken listener must not make logging throw at the caller.
+            printLine(log, LogLevel::Error, "log: a log listener threw an exception");
+        }
+    }
+}
+
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "unknown";
+}
+
+void logWrite(LogLevel level, std::string_view text) {
+    LogState& log = state();
+    printLine(log, level, text);
+    if (!insideListener) notifyListeners(log, level, text);
+}
+
+void logDebug(std::string_view text) { logWrite(LogLevel::Debug, text); }
+void logInfo(std::string_view text) { logWrite(LogLevel::Info, text); }
+void logWarning(std::string_view text) { logWrite(LogLevel::Warning, text); }
+void logError(std::string_view text) { logWrite(LogLevel::Error, text); }
+
+void setLogStderrLevel(LogLevel minimum) {
+    LogState& log = state();
+    std::lock_guard lock(log.mutex);
+    log.stderrLevel = minimum;
+}
+
+void setLogFile(const std::filesystem::path& file) {
+    LogState& log = state();
+    bool opened = true;
+    errno = 0;
+    {
+        std::lock_guard lock(log.mutex);
+        if (log.file.is_open()) log.file.close();
+        log.file.clear();
+        if (!file.empty()) {
+            log.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
+            opened = log.file.is_open();
+        }
+    }
+    if (!opened) {
+        int openErrno = errno;
+        logError("log: cannot open log file '" + file.string() + "': " + std::strerror(openErrno) +
+                 "; logging to stderr only");
+    }
+}
+
+int addLogListener(LogListener listener) {
+    LogState& log = state();
+    std::lock_guard lock(log.mutex);
+    int id = log.nextListenerId++;
+    log.listeners.push_back(std::make_shared<Listener>(Listener{id, std::move(listener)}));
+    return id;
+}
+
+void removeLogListener(int id) {
+    LogState& log = state();
+    std::lock_guard lock(log.mutex);
+    for (auto it = log.listeners.begin(); it != log.listeners.end(); ++it) {
+        if ((*it)->id == id) {
+            (*it)->removed = true;
+            log.listeners.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace engine

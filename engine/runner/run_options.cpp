@@ -1,0 +1,94 @@
+#include "engine/runner/run_options.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error) {
+  RunOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fps") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
+        error = "--fps wants a whole number from 1 to 1000, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      int64_t n = 0;
+      if (!parseNumber(v, n) || n < 0) {
+        error = "--frames wants a whole number of frames, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      double s = 0;
+      if (!parseNumber(v, s) || s < 0) {
+        error = "--seconds wants a number of seconds, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      uint64_t s = 0;
+      if (!parseNumber(v, s)) {
+        error = "--seed wants a whole number, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = s;
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      const size_t x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), w) || !parseNumber(v.substr(x + 1), h) ||
+          w < 16 || h < 16 || w > 8192 || h > 8192) {
+        error = "--window wants WIDTHxHEIGHT, such as 1280x720, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return std::nullopt;
+    } else if (a == "--dump") {
+      if (!value(o.dump)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(o.content)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace engine

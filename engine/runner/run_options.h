@@ -1,0 +1,42 @@
+// The executable's options. The test options let whole plays run from
+// outside the process:
+//   --headless            no window, silent audio, manual clock
+//   --fps N               frame rate of the manual clock (default 60)
+//   --frames N | --seconds S   stop after
+//   --scene NAME          start there instead of build position 0
+//   --data-dir DIR        where progress, settings and the log live
+//   --seed N              seed of the one random source
+//   --window WxH          window (or headless surface) size, default 1280x720
+//   --script FILE         timed input steps (see script.h)
+//   --trace FILE|-        JSON lines of what happened
+//   --dump FILE           the active scene as JSON at the end
+//   --content DIR         another content folder (test fixtures)
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct RunOptions {
+  bool headless = false;
+  int fps = 60;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  std::string scene;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  std::string script;
+  std::string trace;
+  std::string dump;
+  std::string content;
+};
+
+// Parses argv (without argv[0]). On a bad option returns nullopt and sets `error`.
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace engine

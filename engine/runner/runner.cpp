@@ -1,0 +1,249 @@
+#include "engine/runner/runner.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/asset.h"
+#include "engine/core/process_context.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/log.h"
+#include "engine/platform/os_services.h"
+#include "engine/platform/random.h"
+#include "engine/serial/scene_dump.h"
+
+namespace engine {
+
+Runner::Runner(RunOptions options, GameSetup setup) : options_(std::move(options)), setup_(std::move(setup)) {}
+
+Runner::~Runner() {
+  if (!finished_ && engine_) finish();
+  if (logListener_) removeLogListener(logListener_);
+  os().onUrlOpened = nullptr;
+  os().onQuit = nullptr;
+  os().onShare = nullptr;
+  if (frontend_) frontend_->close();
+  frontend_.reset();
+  engine_.reset();
+}
+
+void Runner::endWith(int status, const std::string& why) {
+  if (!why.empty()) {
+    if (status == 0) logInfo(why);
+    else logError(why);
+  }
+  status_ = status;
+  over_ = true;
+}
+
+void Runner::hookTrace() {
+  trace_.attach(engine_.get());
+  logListener_ = addLogListener([this](LogLevel level, std::string_view text) {
+    trace_.write({{"event", "log"}, {"level", logLevelName(level)}, {"text", std::string(text)}});
+  });
+  os().onUrlOpened = [this](const std::string& url) { trace_.write({{"event", "url"}, {"url", url}}); };
+  os().onQuit = [this] { trace_.write({{"event", "quit"}}); };
+  os().onShare = [this](const std::string& subject, const std::string& text) {
+    trace_.write({{"event", "share"}, {"subject", subject}, {"text", text}});
+  };
+  engine_->addErrorListener([this](const CaughtError& e) {
+    trace_.write({{"event", "error"},
+                  {"component", e.componentType},
+                  {"object", e.objectPath},
+                  {"callback", e.callback},
+                  {"text", e.text}});
+  });
+  engine_->scenes().addSwitchListener(
+      [this](const std::string& name) { trace_.write({{"event", "scene"}, {"name", name}}); });
+  pointer().addClickListener([this](GameObject& target) {
+    trace_.write({{"event", "click"}, {"target", target.path()}});
+  });
+}
+
+bool Runner::start() {
+  if (!options_.content.empty()) setContentRoot(options_.content);
+
+  const std::filesystem::path data = resolveDataFolder(options_.dataDir, setup_.gameId);
+  ProcessContext::reset(data);
+  setLogFile(data / "log.txt");
+  if (options_.seed) seedRandom(*options_.seed);
+  setOs(nullptr);
+
+  std::string error;
+  if (!options_.trace.empty() && !trace_.open(options_.trace, error)) {
+    std::cerr << error << "\n";
+    status_ = 2;
+    over_ = true;
+    return false;
+  }
+
+  if (setup_.registerTypes) setup_.registerTypes();
+  std::unique_ptr<Clock> clock;
+  if (options_.headless) clock = std::make_unique<ManualClock>();
+  else clock = std::make_unique<WallClock>();
+  engine_ = std::make_unique<Engine>(std::move(clock));
+  hookTrace();
+
+  if (!options_.script.empty()) {
+    std::string scriptError;
+    std::optional<std::string> text = readWholeFile(options_.script, &scriptError);
+    std::optional<std::vector<ScriptStep>> steps;
+    if (text) steps = parseScript(*text, scriptError);
+    if (!steps) {
+      std::cerr << "bad script " << options_.script << ": " << scriptError << "\n";
+      endWith(2, "bad script " + options_.script + ": " + scriptError);
+      return false;
+    }
+    steps_ = std::move(*steps);
+  }
+
+  if (setup_.makeFrontend) frontend_ = setup_.makeFrontend(options_);
+  if (frontend_ && !frontend_->open(*engine_, options_, error)) {
+    logWarning("no display: " + error + "; running without drawing");
+    frontend_.reset();
+  }
+
+  const std::string buildFile = (contentRoot() / "scenes" / "build.json").string();
+  if (!std::filesystem::exists(buildFile) || !engine_->scenes().loadBuildList(buildFile) ||
+      engine_->scenes().buildList().empty()) {
+    endWith(0, "no scene to show: the build's scene list is empty");
+    return false;
+  }
+  if (!options_.scene.empty()) {
+    if (engine_->scenes().buildIndexOf(options_.scene) < 0) {
+      std::cerr << "--scene: '" << options_.scene << "' is not in the build\n";
+      endWith(2, "--scene: '" + options_.scene + "' is not in the build");
+      return false;
+    }
+    if (!engine_->scenes().loadScene(options_.scene)) {
+      endWith(1, "the start scene '" + options_.scene + "' cannot be loaded");
+      return false;
+    }
+  } else if (!engine_->scenes().loadScene(0)) {
+    endWith(1, "the first scene of the build cannot be loaded");
+    return false;
+  }
+  // Wake the first scene before the first frame, as a fresh start would.
+  engine_->scenes().applyPendingSwitch();
+  return true;
+}
+
+void Runner::runDueSteps(double now) {
+  Pointer& p = pointer();
+  if (releaseNextFrame_) {
+    p.release(*releaseNextFrame_);
+    releaseNextFrame_.reset();
+  }
+  for (size_t i = 0; i < drags_.size();) {
+    Drag& d = drags_[i];
+    const double f = d.seconds <= 0 ? 1 : (now - d.start) / d.seconds;
+    if (f >= 1) {
+      p.move(d.to);
+      p.release(d.to);
+      drags_.erase(drags_.begin() + static_cast<long>(i));
+      continue;
+    }
+    p.move(d.from + (d.to - d.from) * static_cast<float>(f));
+    ++i;
+  }
+  while (nextStep_ < steps_.size() && steps_[nextStep_].at <= now + 1e-9) {
+    const ScriptStep& s = steps_[nextStep_++];
+    std::string why;
+    auto point = [&](const nlohmann::json& sel) {
+      std::optional<Vec2> pt = resolveSelector(*engine_, p, sel, why);
+      if (!pt) {
+        trace_.write({{"event", "error"}, {"text", "script step '" + s.action + "': " + why}});
+        endWith(3, "script step '" + s.action + "': " + why);
+      }
+      return pt;
+    };
+    if (s.action == "click") {
+      auto pt = point(s.target);
+      if (!pt) return;
+      p.press(*pt);
+      releaseNextFrame_ = *pt;
+    } else if (s.action == "press" || s.action == "move") {
+      auto pt = point(s.target);
+      if (!pt) return;
+      if (s.action == "press") p.press(*pt);
+      else p.move(*pt);
+    } else if (s.action == "release") {
+      p.release(p.screenPosition());
+    } else if (s.action == "drag") {
+      auto from = point(s.target["from"]);
+      if (!from) return;
+      auto to = point(s.target["to"]);
+      if (!to) return;
+      p.press(*from);
+      drags_.push_back({*from, *to, now, s.target["seconds"].get<double>()});
+    } else if (s.action == "screenshot") {
+      const std::string file = s.target.get<std::string>();
+      std::string error;
+      if (!frontend_) logError("screenshot " + file + ": nothing is drawn in this run");
+      else if (!frontend_->screenshot(file, error)) logError("screenshot " + file + ": " + error);
+    } else if (s.action == "quit") {
+      os().quit();
+    }
+  }
+}
+
+bool Runner::frame() {
+  if (over_) return false;
+  if (frontend_ && !frontend_->pumpEvents()) {
+    os().quit();
+  }
+  if (auto* manual = dynamic_cast<ManualClock*>(&engine_->clock())) manual->advance(1.0 / options_.fps);
+  const double now = engine_->realNow();
+  runDueSteps(now);
+  if (over_) return false;
+  const auto began = std::chrono::steady_clock::now();
+  engine_->step();
+  if (os().quitRequested()) over_ = true;
+  if (options_.frames && engine_->frame() >= *options_.frames) over_ = true;
+  if (options_.seconds && engine_->time().realtimeSinceStartup + 1e-9 >= *options_.seconds) over_ = true;
+  if (!options_.headless && !over_) {
+    // Pace a window that has no vsync of its own to the frame rate.
+    const auto budget = std::chrono::duration<double>(1.0 / options_.fps);
+    const auto spent = std::chrono::steady_clock::now() - began;
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  }
+  return !over_;
+}
+
+int Runner::finish() {
+  if (finished_) return status_;
+  finished_ = true;
+  if (engine_) {
+    trace_.write({{"event", "end"}, {"scene", engine_->scenes().activeSceneName()}, {"frames", engine_->frame()}});
+    if (!options_.dump.empty()) {
+      std::string error;
+      const std::string text = dumpScene(engine_->activeScene(), &engine_->persistentScene()).dump(2);
+      if (!writeFileAtomically(options_.dump, text + "\n", &error)) logError("dump: " + error);
+    }
+  }
+  return status_;
+}
+
+int Runner::run() {
+  if (start()) {
+    while (frame()) {
+    }
+  }
+  return finish();
+}
+
+int runFromCommandLine(int argc, char** argv, GameSetup setup) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<RunOptions> options = parseRunOptions(args, error);
+  if (!options) {
+    std::cerr << "salon: " << error << "\n";
+    return 2;
+  }
+  Runner runner(std::move(*options), std::move(setup));
+  return runner.run();
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// The runner: one run of the game, used by the `salon` executable and by the
+// in-process test host alike. It sets up the process context (data folder,
+// settings, log file), the engine and its frontend, loads the first scene of
+// the build, then steps frames, feeding script steps in through the pointer
+// and writing the trace, until the run ends.
+//
+// Exit status: 0 at a normal end, 1 when the game cannot start (its first
+// scene is broken), 2 for bad options or a bad script, 3 when a script
+// step's selector finds nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/pointer.h"
+#include "engine/runner/frontend.h"
+#include "engine/runner/run_options.h"
+#include "engine/runner/script.h"
+#include "engine/runner/trace.h"
+
+namespace engine {
+
+struct GameSetup {
+  std::string gameId;                  // names the data folder
+  std::function<void()> registerTypes; // one line per component type
+  std::function<std::unique_ptr<Frontend>(const RunOptions&)> makeFrontend;  // null: draw nothing
+};
+
+class Runner {
+ public:
+  Runner(RunOptions options, GameSetup setup);
+  ~Runner();
+
+  // Sets up and loads the first scene. False when the run is already over
+  // (see status()): bad script, empty build, broken first scene.
+  bool start();
+  // One frame. False once the run is over.
+  bool frame();
+  // Writes the end of the trace and the dump; returns the exit status.
+  int finish();
+  // start, frames until the end, finish.
+  int run();
+
+  Engine& engine() { return *engine_; }
+  Pointer& pointer() { return engine_->service<Pointer>(); }
+  Frontend* frontend() { return frontend_.get(); }
+  const RunOptions& options() const { return options_; }
+  int status() const { return status_; }
+  bool over() const { return over_; }
+
+ private:
+  void runDueSteps(double now);
+  void endWith(int status, const std::string& why);
+  void hookTrace();
+
+  RunOptions options_;
+  GameSetup setup_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Frontend> frontend_;
+  Trace trace_;
+  std::vector<ScriptStep> steps_;
+  size_t nextStep_ = 0;
+  struct Drag { Vec2 from, to; double start, seconds; };
+  std::vector<Drag> drags_;
+  std::optional<Vec2> releaseNextFrame_;
+  int logListener_ = 0;
+  int status_ = 0;
+  bool over_ = false;
+  bool finished_ = false;
+};
+
+// Parses the command line and runs. The body of `main`.
+int runFromCommandLine(int argc, char** argv, GameSetup setup);
+
+}  // namespace engine

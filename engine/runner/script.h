@@ -1,0 +1,42 @@
+// A --script: a JSON array of timed steps, {"at": SECONDS, ACTION}, where
+// SECONDS counts real (unscaled) time from the start of the run.
+//   "click": SEL      press, then release one frame later
+//   "press": SEL  "move": SEL  "release": true
+//   "drag": {"from": SEL, "to": SEL, "seconds": S}
+//   "screenshot": FILE   "quit": true
+// A selector SEL is an object path in the active scene ("Canvas/Menu/Play"),
+// "name:X" (first active object named X, survivors included), "op:Name" or
+// "op:Name(3)" (first active, interactable control whose click list calls
+// Name, with that argument), or [x, y] in reference-screen pixels.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Engine;
+class Pointer;
+
+struct ScriptStep {
+  double at = 0;
+  std::string action;     // click, press, move, release, drag, screenshot, quit
+  nlohmann::json target;  // selector, drag spec, or file
+};
+
+// Parses a script document. On error returns nullopt and sets `error`.
+std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std::string& error);
+
+// The screen point a selector stands for, or nullopt with the reason.
+std::optional<Vec2> resolveSelector(Engine& engine, Pointer& pointer, const nlohmann::json& selector,
+                                    std::string& why);
+
+// A selector as text for trace lines.
+std::string selectorText(const nlohmann::json& selector);
+
+}  // namespace engine
