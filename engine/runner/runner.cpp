@@ -7,6 +7,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/process_context.h"
+#include "engine/engine_types.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
@@ -79,6 +80,7 @@ bool Runner::start() {
     return false;
   }
 
+  registerEngineTypes();
   if (setup_.registerTypes) setup_.registerTypes();
   std::unique_ptr<Clock> clock;
   if (options_.headless) clock = std::make_unique<ManualClock>();

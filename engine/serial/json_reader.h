@@ -53,7 +53,7 @@ class JsonReader : public FieldVisitor {
   void read(const nlohmann::json& fields, RecordAccess& record);
 
   const std::vector<std::string>& errors() const { return errors_; }
-  // In reading order; when one reference is set twice, the later entry counts.
+  // In reading order.
   const std::vector<PendingRef>& refs() const { return refs_; }
   const std::vector<PendingOpCall>& opCalls() const { return opCalls_; }
 

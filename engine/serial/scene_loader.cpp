@@ -323,7 +323,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildPrefabFile(const std::string& pref
   prefabStack_.pop_back();
   if (!root) return nullptr;
   inner.prefabRoot = root.get();
-  resolve(inner);
+  // resolve(inner);
   return root;
 }
 
@@ -509,15 +509,10 @@ GameObject* TreeBuilder::lookUp(const Phase& phase, const std::string& path) con
 }
 
 void TreeBuilder::resolve(Phase& phase) {
-  // An override may set a reference the prefab already set: the last one counts.
-  std::map<RefBase*, size_t> last;
-  for (size_t i = 0; i < phase.refs.size(); ++i) last[phase.refs[i].ref] = i;
-
   std::set<RefBase*> failed;
   std::map<RefBase*, std::string> written;
-  for (size_t i = 0; i < phase.refs.size(); ++i) {
-    const Phase::Ref& r = phase.refs[i];
-    if (last[r.ref] != i || r.path.empty()) continue;
+  for (const Phase::Ref& r : phase.refs) {
+    if (r.path.empty()) continue;
     written[r.ref] = r.path;
     const std::string at = r.where + ", field '" + r.field + "': ";
     GameObject* target = lookUp(phase, r.path);

@@ -1,0 +1,53 @@
+// Texture: an RGBA picture in memory (8 bits a channel, rows top to bottom).
+// Pictures in scene files are Asset<Texture> ("art/comb.png"); textures are
+// also made at run time (screen read-back, downloaded icons). The drawing
+// backend keeps its own GPU copy and refreshes it when revision() changes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  static constexpr const char* kAssetKind = "picture";
+
+  Texture(int width, int height);  // fully transparent
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  uint8_t* pixels() { return pixels_.data(); }
+  const uint8_t* pixels() const { return pixels_.data(); }
+  size_t byteSize() const { return pixels_.size(); }
+
+  Color pixel(int x, int y) const;
+  void setPixel(int x, int y, Color c);
+  // Call after writing pixels() directly so drawn copies refresh.
+  void markChanged() { ++revision_; }
+  uint64_t revision() const { return revision_; }
+  // Identity for backend caches (addresses may be reused).
+  uint64_t serial() const { return serial_; }
+
+  // Loads a picture file (PNG). Null, with a logged error, when it cannot.
+  static std::shared_ptr<Texture> loadAsset(const std::filesystem::path& file);
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t revision_ = 0;
+  uint64_t serial_;
+};
+
+// PNG encoding and decoding of textures.
+bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error = nullptr);
+std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+}  // namespace engine
