@@ -18,13 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-// A JSON value as it appears in an error text, cut short when long.
-std::string shown(const json& v) {
-  std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
-}
-
 std::optional<float> floatOf(const json& v) {
   if (!v.is_number()) return std::nullopt;
   const double d = v.get<double>();
@@ -64,11 +57,17 @@ std::optional<Color> colorFromHex(std::string_view s) {
 
 }  // namespace
 
+std::string shownJson(const json& v) {
+  std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  return s;
+}
+
 JsonReader::JsonReader(UnknownKeys unknownKeys) : unknownKeys_(unknownKeys) {}
 
 void JsonReader::read(const json& fields, Component& component) {
   if (!fields.is_object()) {
-    errors_.push_back("expected an object of fields, got " + shown(fields));
+    errors_.push_back("expected an object of fields, got " + shownJson(fields));
     return;
   }
   readObject(fields, "", [&] { component.fields(*this); });
@@ -76,7 +75,7 @@ void JsonReader::read(const json& fields, Component& component) {
 
 void JsonReader::read(const json& fields, RecordAccess& record) {
   if (!fields.is_object()) {
-    errors_.push_back("expected an object of fields, got " + shown(fields));
+    errors_.push_back("expected an object of fields, got " + shownJson(fields));
     return;
   }
   readObject(fields, "", [&] { record.visitFields(*this); });
@@ -115,7 +114,7 @@ void JsonReader::fail(const std::string& field, const std::string& message) {
 void JsonReader::visit(const char* name, bool& value) {
   Slot s = take(name);
   if (!s.value) return;
-  if (!s.value->is_boolean()) return fail(s.field, "expected true or false, got " + shown(*s.value));
+  if (!s.value->is_boolean()) return fail(s.field, "expected true or false, got " + shownJson(*s.value));
   value = s.value->get<bool>();
 }
 
@@ -125,11 +124,11 @@ void JsonReader::visit(const char* name, int32_t& value) {
   const json& v = *s.value;
   // Written floats are refused even when whole (2.0): an int field holding
   // one usually means the file was written for another field type.
-  if (!v.is_number_integer()) return fail(s.field, "expected an integer, got " + shown(v));
+  if (!v.is_number_integer()) return fail(s.field, "expected an integer, got " + shownJson(v));
   const bool fits = v.is_number_unsigned()
                         ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
                         : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-  if (!fits) return fail(s.field, "integer " + shown(v) + " is out of range");
+  if (!fits) return fail(s.field, "integer " + shownJson(v) + " is out of range");
   value = static_cast<int32_t>(v.get<int64_t>());
 }
 
@@ -137,14 +136,14 @@ void JsonReader::visit(const char* name, float& value) {
   Slot s = take(name);
   if (!s.value) return;
   std::optional<float> f = floatOf(*s.value);
-  if (!f) return fail(s.field, "expected a number, got " + shown(*s.value));
+  if (!f) return fail(s.field, "expected a number, got " + shownJson(*s.value));
   value = *f;
 }
 
 void JsonReader::visit(const char* name, std::string& value) {
   Slot s = take(name);
   if (!s.value) return;
-  if (!s.value->is_string()) return fail(s.field, "expected a string, got " + shown(*s.value));
+  if (!s.value->is_string()) return fail(s.field, "expected a string, got " + shownJson(*s.value));
   value = s.value->get<std::string>();
 }
 
@@ -152,7 +151,7 @@ void JsonReader::visit(const char* name, Vec2& value) {
   Slot s = take(name);
   if (!s.value) return;
   float xy[2];
-  if (!readFloats(*s.value, 2, 2, xy)) return fail(s.field, "expected [x, y], got " + shown(*s.value));
+  if (!readFloats(*s.value, 2, 2, xy)) return fail(s.field, "expected [x, y], got " + shownJson(*s.value));
   value = {xy[0], xy[1]};
 }
 
@@ -161,7 +160,7 @@ void JsonReader::visit(const char* name, Vec3& value) {
   if (!s.value) return;
   float xyz[3] = {0, 0, 0};
   if (!readFloats(*s.value, 2, 3, xyz))
-    return fail(s.field, "expected [x, y, z] or [x, y], got " + shown(*s.value));
+    return fail(s.field, "expected [x, y, z] or [x, y], got " + shownJson(*s.value));
   value = {xyz[0], xyz[1], xyz[2]};
 }
 
@@ -171,16 +170,16 @@ void JsonReader::visit(const char* name, Color& value) {
   const json& v = *s.value;
   if (v.is_string()) {
     std::optional<Color> c = colorFromHex(v.get<std::string>());
-    if (!c) return fail(s.field, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + shown(v));
+    if (!c) return fail(s.field, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + shownJson(v));
     value = *c;
     return;
   }
   float rgba[4] = {1, 1, 1, 1};
   if (!readFloats(v, 3, 4, rgba))
-    return fail(s.field, "expected [r, g, b], [r, g, b, a] or \"#RRGGBB\", got " + shown(v));
+    return fail(s.field, "expected [r, g, b], [r, g, b, a] or \"#RRGGBB\", got " + shownJson(v));
   // Catches colours written as 0..255 bytes.
   for (float c : rgba)
-    if (c < 0 || c > 1) return fail(s.field, "colour channels go from 0 to 1, got " + shown(v));
+    if (c < 0 || c > 1) return fail(s.field, "colour channels go from 0 to 1, got " + shownJson(v));
   value = {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
@@ -188,9 +187,9 @@ void JsonReader::visitEnum(const char* name, int32_t& value, const EnumInfo& inf
   Slot s = take(name);
   if (!s.value) return;
   if (!s.value->is_string())
-    return fail(s.field, std::string("expected a ") + info.typeName + " name, got " + shown(*s.value));
+    return fail(s.field, std::string("expected a ") + info.typeName + " name, got " + shownJson(*s.value));
   std::optional<int32_t> v = info.valueOf(s.value->get<std::string>());
-  if (!v) return fail(s.field, shown(*s.value) + " is not a " + info.typeName);
+  if (!v) return fail(s.field, shownJson(*s.value) + " is not a " + info.typeName);
   value = *v;
 }
 
@@ -198,7 +197,7 @@ void JsonReader::visitRef(const char* name, RefBase& ref) {
   Slot s = take(name);
   if (!s.value) return;
   if (!s.value->is_null() && !s.value->is_string())
-    return fail(s.field, "expected an object path or null, got " + shown(*s.value));
+    return fail(s.field, "expected an object path or null, got " + shownJson(*s.value));
   ref.reset();
   refs_.push_back({&ref, s.value->is_null() ? "" : s.value->get<std::string>(), s.field});
 }
@@ -207,11 +206,11 @@ void JsonReader::visitAsset(const char* name, AssetBase& asset) {
   Slot s = take(name);
   if (!s.value) return;
   if (!s.value->is_string())
-    return fail(s.field, "expected a content-relative path, got " + shown(*s.value));
+    return fail(s.field, "expected a content-relative path, got " + shownJson(*s.value));
   const std::string path = s.value->get<std::string>();
   if (!path.empty()) {
     if (std::filesystem::path(path).is_absolute())
-      return fail(s.field, "expected a content-relative path, got " + shown(*s.value));
+      return fail(s.field, "expected a content-relative path, got " + shownJson(*s.value));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(contentRoot() / path, ec))
       return fail(s.field, std::string("no ") + asset.assetKind() + " file '" + path +
@@ -223,7 +222,7 @@ void JsonReader::visitAsset(const char* name, AssetBase& asset) {
 void JsonReader::visitRecord(const char* name, RecordAccess& record) {
   Slot s = take(name);
   if (!s.value) return;
-  if (!s.value->is_object()) return fail(s.field, "expected an object, got " + shown(*s.value));
+  if (!s.value->is_object()) return fail(s.field, "expected an object, got " + shownJson(*s.value));
   readObject(*s.value, s.field + ".", [&] { record.visitFields(*this); });
   const char* type = record.recordTypeName();
   if (type && std::string_view(type) == OpCall::kTypeName)
@@ -234,7 +233,7 @@ void JsonReader::visitList(const char* name, ListAccess& list) {
   Slot s = take(name);
   if (!s.value) return;
   const json& v = *s.value;
-  if (!v.is_array()) return fail(s.field, "expected a list, got " + shown(v));
+  if (!v.is_array()) return fail(s.field, "expected a list, got " + shownJson(v));
   // Vectors start over so every element begins from its defaults; fixed
   // arrays refuse the clear and keep their elements.
   list.resize(0);

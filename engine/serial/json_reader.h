@@ -97,10 +97,13 @@ class JsonReader : public FieldVisitor {
   std::vector<PendingOpCall> opCalls_;
 };
 
+// A JSON value as error texts show it, cut short when long.
+std::string shownJson(const nlohmann::json& value);
+
 // Reads a saved record: only members present are applied. References cannot
 // be restored this way (there is no tree to bind them to), so a non-empty one
 // is an error. On errors the record may be partly changed; to apply a whole
-// document or nothing, run checkRecord over every part first.
+// document or nothing, run checkRecord over each of its records first.
 template <Record R>
 std::vector<std::string> readRecord(const nlohmann::json& json, R& record, bool ignoreUnknownKeys) {
   JsonReader reader(ignoreUnknownKeys ? UnknownKeys::Ignore : UnknownKeys::Reject);

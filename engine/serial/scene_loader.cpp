@@ -38,12 +38,6 @@ constexpr std::string_view kComponentKeys[] = {"type", "enabled", "fields"};
 constexpr std::string_view kOverrideKeys[] = {
     "path", "component", "enabled", "fields", "active", "position", "rotation", "scale"};
 
-std::string shown(const json& v) {
-  std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
-}
-
 std::string joinPath(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
@@ -224,7 +218,7 @@ std::optional<std::string> TreeBuilder::nameOf(const json& node, const std::stri
     return std::nullopt;
   }
   if (!it->is_string() || it->get<std::string>().empty()) {
-    error(where + ": 'name' must be a non-empty string, got " + shown(*it));
+    error(where + ": 'name' must be a non-empty string, got " + shownJson(*it));
     return std::nullopt;
   }
   std::string name = it->get<std::string>();
@@ -240,7 +234,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildNode(const json& node, const std::
                                                    const std::string& slot, Phase& phase,
                                                    const std::string* shownName) {
   if (!node.is_object()) {
-    error(objectWhere(phase, joinPath(parentPath, slot)) + ": expected an object, got " + shown(node));
+    error(objectWhere(phase, joinPath(parentPath, slot)) + ": expected an object, got " + shownJson(node));
     return nullptr;
   }
   if (node.contains("prefab")) return buildInstance(node, parentPath, slot, phase, shownName);
@@ -269,7 +263,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildInstance(const json& node, const s
   const std::string slotWhere = objectWhere(phase, joinPath(parentPath, slot));
   const json& prefab = node["prefab"];
   if (!prefab.is_string() || prefab.get<std::string>().empty()) {
-    error(slotWhere + ": 'prefab' must be a content-relative path, got " + shown(prefab));
+    error(slotWhere + ": 'prefab' must be a content-relative path, got " + shownJson(prefab));
     return nullptr;
   }
   std::optional<std::string> rename;
@@ -323,7 +317,7 @@ std::unique_ptr<GameObject> TreeBuilder::buildPrefabFile(const std::string& pref
   prefabStack_.pop_back();
   if (!root) return nullptr;
   inner.prefabRoot = root.get();
-  // resolve(inner);
+  resolve(inner);
   return root;
 }
 
@@ -380,14 +374,14 @@ void TreeBuilder::addComponents(const json& list, GameObject& object, const std:
                                 Phase& phase) {
   const std::string where = objectWhere(phase, path);
   if (!list.is_array()) {
-    error(where + ": 'components' must be a list, got " + shown(list));
+    error(where + ": 'components' must be a list, got " + shownJson(list));
     return;
   }
   for (size_t i = 0; i < list.size(); ++i) {
     const json& entry = list[i];
     const std::string slot = where + ", components[" + std::to_string(i) + "]";
     if (!entry.is_object()) {
-      error(slot + ": expected an object, got " + shown(entry));
+      error(slot + ": expected an object, got " + shownJson(entry));
       continue;
     }
     auto type = entry.find("type");
@@ -406,7 +400,7 @@ void TreeBuilder::addComponents(const json& list, GameObject& object, const std:
     if (!c) continue;  // cannot happen for a registered type; addComponent logs it
     if (auto it = entry.find("enabled"); it != entry.end()) {
       if (it->is_boolean()) c->setEnabled(it->get<bool>());
-      else error(componentWhere + ": 'enabled' must be true or false, got " + shown(*it));
+      else error(componentWhere + ": 'enabled' must be true or false, got " + shownJson(*it));
     }
     if (auto it = entry.find("fields"); it != entry.end()) readFields(*it, *c, componentWhere, phase);
   }
@@ -415,7 +409,7 @@ void TreeBuilder::addComponents(const json& list, GameObject& object, const std:
 void TreeBuilder::addChildren(const json& list, GameObject& object, const std::string& path,
                               Phase& phase) {
   if (!list.is_array()) {
-    error(objectWhere(phase, path) + ": 'children' must be a list, got " + shown(list));
+    error(objectWhere(phase, path) + ": 'children' must be a list, got " + shownJson(list));
     return;
   }
   for (size_t i = 0; i < list.size(); ++i) {
@@ -428,7 +422,7 @@ void TreeBuilder::applyOverrides(const json& list, GameObject& root, const std::
                                  Phase& phase) {
   const std::string instanceWhere = objectWhere(phase, path);
   if (!list.is_array()) {
-    error(instanceWhere + ": 'overrides' must be a list, got " + shown(list));
+    error(instanceWhere + ": 'overrides' must be a list, got " + shownJson(list));
     return;
   }
   // Two overrides of one component could rebuild a list the first one's
@@ -438,7 +432,7 @@ void TreeBuilder::applyOverrides(const json& list, GameObject& root, const std::
     const json& entry = list[i];
     const std::string slot = instanceWhere + ", overrides[" + std::to_string(i) + "]";
     if (!entry.is_object()) {
-      error(slot + ": expected an object, got " + shown(entry));
+      error(slot + ": expected an object, got " + shownJson(entry));
       continue;
     }
     auto pathIt = entry.find("path");
@@ -465,7 +459,7 @@ void TreeBuilder::applyOverrides(const json& list, GameObject& root, const std::
       continue;
     }
     if (!componentIt->is_string()) {
-      error(where + ": 'component' must be a type name, got " + shown(*componentIt));
+      error(where + ": 'component' must be a type name, got " + shownJson(*componentIt));
       continue;
     }
     const std::string typeName = componentIt->get<std::string>();
@@ -484,7 +478,7 @@ void TreeBuilder::applyOverrides(const json& list, GameObject& root, const std::
     }
     if (auto it = entry.find("enabled"); it != entry.end()) {
       if (it->is_boolean()) component->setEnabled(it->get<bool>());
-      else error(componentWhere + ": 'enabled' must be true or false, got " + shown(*it));
+      else error(componentWhere + ": 'enabled' must be true or false, got " + shownJson(*it));
     }
     if (auto it = entry.find("fields"); it != entry.end()) readFields(*it, *component, componentWhere, phase);
   }
@@ -493,7 +487,7 @@ void TreeBuilder::applyOverrides(const json& list, GameObject& root, const std::
 void TreeBuilder::readFields(const json& fields, Component& component, const std::string& where,
                              Phase& phase) {
   if (!fields.is_object()) {
-    error(where + ": 'fields' must be an object, got " + shown(fields));
+    error(where + ": 'fields' must be an object, got " + shownJson(fields));
     return;
   }
   JsonReader reader(UnknownKeys::Reject);
