@@ -144,6 +144,9 @@ bool SceneManager::reloadActive() {
 void SceneManager::pollBackgroundLoads() {
   for (size_t i = 0; i < background_.size();) {
     auto op = background_[i];
+    // On a manual clock (tests, headless runs) frames take no real time, so
+    // wait for the read: the switch then comes on a fixed frame every run.
+    if (dynamic_cast<ManualClock*>(&engine_.clock())) op->text_.wait();
     if (op->text_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++i;
       continue;

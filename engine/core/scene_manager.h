@@ -2,6 +2,10 @@
 // the end of the frame) or in the background with a progress fraction that
 // callers poll each frame; the engine switches by itself when it is done.
 //
+// The background read runs on a worker thread; on a manual clock (tests,
+// headless runs) the next frame waits for it, so the switch always comes on
+// the same frame.
+//
 // A scene that is not in the build, whose file is missing or that fails
 // validation is not loaded: the error is logged and the current scene stays.
 #pragma once

@@ -1,0 +1,111 @@
+// Scene loading: at once, in the background, by name or position, reloads,
+// and what happens when a scene cannot be loaded.
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+using testing_support::LogCapture;
+using testing_support::TestHost;
+
+const std::string kContent = std::string(SALON_SOURCE_DIR) + "/tests/fixtures/runner";
+
+TEST(SceneManager, ImmediateLoadSwitchesAtTheEndOfTheFrame) {
+  TestHost host(kContent);
+  ASSERT_EQ(host.engine().scenes().activeSceneName(), "First");
+  ASSERT_TRUE(host.engine().scenes().loadScene("Second"));
+  EXPECT_EQ(host.engine().scenes().activeSceneName(), "First");
+  host.step();
+  EXPECT_EQ(host.engine().scenes().activeSceneName(), "Second");
+  EXPECT_NE(host.engine().activeScene().find("Other"), nullptr);
+  EXPECT_EQ(host.engine().activeScene().find("Canvas"), nullptr);
+
+  ASSERT_TRUE(host.engine().scenes().loadScene(0));
+  host.step();
+  EXPECT_EQ(host.engine().scenes().activeSceneName(), "First");
+  EXPECT_EQ(host.engine().scenes().activeBuildIndex(), 0);
+}
+
+TEST(SceneManager, ASceneThatCannotLoadChangesNothing) {
+  struct Case { const char* scene; const char* logged; };
+  const Case cases[] = {
+      {"Elsewhere", "'Elsewhere' is not in the build"},
+      {"Broken", "NoSuchComponent"},
+      {"Missing", "has no file"},
+  };
+  for (const Case& c : cases) {
+    TestHost host(kContent);
+    LogCapture logs;
+    EXPECT_FALSE(host.engine().scenes().loadScene(c.scene)) << c.scene;
+    host.step();
+    EXPECT_EQ(host.engine().scenes().activeSceneName(), "First") << c.scene;
+    EXPECT_TRUE(logs.contains(c.logged)) << c.scene;
+  }
+  TestHost host(kContent);
+  LogCapture logs;
+  EXPECT_FALSE(host.engine().scenes().loadScene(17));
+  EXPECT_TRUE(logs.contains("build position 17"));
+}
+
+TEST(SceneManager, BrokenSceneErrorNamesTheFile) {
+  TestHost host(kContent);
+  LogCapture logs;
+  host.engine().scenes().loadScene("Broken");
+  EXPECT_TRUE(logs.contains("Broken.json"));
+  EXPECT_TRUE(logs.contains("object 'Canvas'"));
+}
+
+TEST(SceneManager, BackgroundLoadReportsProgressAndSwitchesByItself) {
+  TestHost host(kContent);
+  auto op = host.engine().scenes().loadSceneAsync("Second");
+  ASSERT_TRUE(op);
+  EXPECT_FLOAT_EQ(op->progress(), 0);
+  float last = 0;
+  const bool done = host.stepUntil([&] {
+    EXPECT_GE(op->progress(), last);
+    last = op->progress();
+    return op->isDone();
+  }, 300);
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(op->failed());
+  EXPECT_FLOAT_EQ(op->progress(), 1);
+  EXPECT_EQ(host.engine().scenes().activeSceneName(), "Second");
+}
+
+TEST(SceneManager, BackgroundLoadOfABrokenSceneFailsAndStays) {
+  TestHost host(kContent);
+  LogCapture logs;
+  auto op = host.engine().scenes().loadSceneAsync("Broken");
+  ASSERT_TRUE(op);
+  ASSERT_TRUE(host.stepUntil([&] { return op->isDone(); }, 300));
+  EXPECT_TRUE(op->failed());
+  EXPECT_EQ(host.engine().scenes().activeSceneName(), "First");
+  EXPECT_EQ(host.engine().scenes().loadSceneAsync("Elsewhere"), nullptr);
+}
+
+TEST(SceneManager, ReloadMakesTheActiveSceneAfresh) {
+  TestHost host(kContent);
+  engine::Ref<engine::GameObject> before = host.object("Canvas/Play");
+  host.object("Canvas/Play").setLocalPosition({0, 0, 0});
+  ASSERT_TRUE(host.engine().scenes().reloadActive());
+  host.step();
+  EXPECT_FALSE(before) << "the old scene's objects are gone";
+  EXPECT_FLOAT_EQ(host.object("Canvas/Play").localPosition().x, 100);
+}
+
+TEST(SceneManager, SurvivorsOutliveASwitch) {
+  TestHost host(kContent);
+  engine::GameObject& keep = host.engine().createObject("Keeper");
+  host.engine().dontDestroyOnLoad(keep);
+  engine::Ref<engine::GameObject> kept = keep;
+  host.engine().scenes().loadScene("Second");
+  host.step();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(host.engine().findByName("Keeper"), kept.get());
+  EXPECT_TRUE(kept->activeInHierarchy());
+}
+
+}  // namespace
