@@ -58,6 +58,7 @@ RoutineId RoutineScheduler::start(Routine routine, Component* owner) {
 
 void RoutineScheduler::arm(RoutineSlot& slot, WaitAwaiter& wait) {
   slot.wait = wait.kind;
+  if (wait.kind == WaitKind::EndOfFrame) ++endOfFrameWaits_;
   slot.armedFrame = time_.frameCount;
   slot.condition = std::move(wait.condition);
   switch (wait.kind) {
@@ -75,6 +76,7 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
   if (slot.finished || slot.stopped || !slot.current) return;
   ++depth_;
   slot.running = true;
+  if (slot.wait == WaitKind::EndOfFrame) --endOfFrameWaits_;
   slot.wait = WaitKind::None;
   slot.current.resume();
   slot.running = false;
@@ -91,6 +93,9 @@ void RoutineScheduler::resume(RoutineSlot& slot) {
 }
 
 void RoutineScheduler::destroyFrame(RoutineSlot& slot) {
+  ended_ = true;
+  if (slot.wait == WaitKind::EndOfFrame && slot.top) --endOfFrameWaits_;
+  slot.wait = WaitKind::None;
   if (slot.top) slot.top.destroy();
   slot.top = {};
   slot.current = {};
@@ -166,6 +171,7 @@ void RoutineScheduler::resumeDue() {
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
+  if (endOfFrameWaits_ == 0) return;
   ++depth_;
   const size_t n = slots_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -177,6 +183,8 @@ void RoutineScheduler::resumeEndOfFrame() {
 }
 
 void RoutineScheduler::compact() {
+  if (!ended_) return;
+  ended_ = false;
   std::erase_if(slots_, [](const auto& s) { return s->finished || s->stopped; });
 }
 

@@ -154,6 +154,8 @@ class RoutineScheduler {
   std::vector<std::unique_ptr<RoutineSlot>> slots_;
   RoutineId nextId_ = 1;
   int depth_ = 0;
+  bool ended_ = false;          // some slot finished or was stopped since the last compact
+  size_t endOfFrameWaits_ = 0;  // slots armed for the end of the frame
 };
 
 }  // namespace engine
