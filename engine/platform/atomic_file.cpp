@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+int systemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+const FileCalls kSystemCalls{systemOpen, ::write, ::fsync, ::close, ::rename};
+
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
@@ -34,7 +38,7 @@ bool writeAll(int fd, std::string_view contents) {
     const char* data = contents.data();
     size_t left = contents.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = fileCalls().write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -62,10 +66,18 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+FileCalls& fileCalls() {
+    static FileCalls calls = kSystemCalls;
+    return calls;
+}
+
+const FileCalls& systemFileCalls() { return kSystemCalls; }
+
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          std::string* error) {
     const std::filesystem::path temporary = temporaryPathFor(file);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const FileCalls& sys = fileCalls();
+    int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         setError(error, describe("cannot create temporary file", temporary, errno));
         return false;
@@ -73,7 +85,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
 
     auto failAndRemove = [&](const char* what, const std::filesystem::path& path) {
         int failure = errno;
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) sys.close(fd);
         ::unlink(temporary.c_str());
         setError(error, describe(what, path, failure));
         return false;
@@ -84,11 +96,11 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
     if (!writeAll(fd, contents)) return failAndRemove("cannot write", temporary);
-    if (::fsync(fd) != 0) return failAndRemove("cannot sync", temporary);
-    int closed = ::close(fd);
+    if (sys.fsync(fd) != 0) return failAndRemove("cannot sync", temporary);
+    int closed = sys.close(fd);
     fd = -1;
     if (closed != 0) return failAndRemove("cannot close", temporary);
-    if (::rename(temporary.c_str(), file.c_str()) != 0) return failAndRemove("cannot replace", file);
+    if (sys.rename(temporary.c_str(), file.c_str()) != 0) return failAndRemove("cannot replace", file);
 
     std::filesystem::path folder = file.parent_path();
     syncFolder(folder.empty() ? std::filesystem::path(".") : folder);

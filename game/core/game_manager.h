@@ -1,0 +1,42 @@
+// GameManager: run-time state of one process, never saved: whether the
+// progress file has been loaded, and what the selection screens chose for
+// the level screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/field_visitor.h"
+
+class GameManager {
+ public:
+  static GameManager& Instance();
+
+  bool Initialized = false;
+  bool bannerCalled = false;
+  std::string GameStatus;
+  int32_t objectivesAchieved = 0;
+  int32_t SessionStatus = 0;
+  bool SessionAd = false;
+  int32_t selectedPlayer = 0;
+  int32_t selectedLevel = 0;
+  int32_t totalKills = 0;
+  int32_t selectedTexture = 0;
+  bool stopPlaying = false;
+  bool showStats = false;
+
+  void fields(engine::FieldVisitor& v) {
+    v("Initialized", Initialized);
+    v("bannerCalled", bannerCalled);
+    v("GameStatus", GameStatus);
+    v("objectivesAchieved", objectivesAchieved);
+    v("SessionStatus", SessionStatus);
+    v("SessionAd", SessionAd);
+    v("selectedPlayer", selectedPlayer);
+    v("selectedLevel", selectedLevel);
+    v("totalKills", totalKills);
+    v("selectedTexture", selectedTexture);
+    v("stopPlaying", stopPlaying);
+    v("showStats", showStats);
+  }
+};

@@ -1,0 +1,52 @@
+// Item-lock records: one list of flags per item category, in the order of the
+// items on their screen; true = locked. Flags only ever go from locked to open.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/field_visitor.h"
+
+// The unicorn contest's categories.
+struct UniCornMode2Items {
+  std::vector<bool> HairLock, DressLock, ClosedEyesLock, LipsLock, NecklaceLock, StickLock, BagLock,
+      EarringsLock, HairsBannedLock, GlassesLock, MalaLock, WingLock, BlushLock, BracletsLock, ShoesLock,
+      CrownLock, MangalsutarLock;
+
+  void fields(engine::FieldVisitor& v) {
+    v("HairLock", HairLock);
+    v("DressLock", DressLock);
+    v("ClosedEyesLock", ClosedEyesLock);
+    v("LipsLock", LipsLock);
+    v("NecklaceLock", NecklaceLock);
+    v("StickLock", StickLock);
+    v("BagLock", BagLock);
+    v("EarringsLock", EarringsLock);
+    v("HairsBannedLock", HairsBannedLock);
+    v("GlassesLock", GlassesLock);
+    v("MalaLock", MalaLock);
+    v("WingLock", WingLock);
+    v("BlushLock", BlushLock);
+    v("BracletsLock", BracletsLock);
+    v("ShoesLock", ShoesLock);
+    v("CrownLock", CrownLock);
+    v("MangalsutarLock", MangalsutarLock);
+  }
+};
+
+// The five categories of a dress-up screen, numbered 1 to 5 in this order.
+struct DressUpLocks {
+  std::vector<bool> Dresslock, Glasseslock, Necklacelock, EarRingslock, BackGroundlock;
+
+  void fields(engine::FieldVisitor& v) {
+    v("Dresslock", Dresslock);
+    v("Glasseslock", Glasseslock);
+    v("Necklacelock", Necklacelock);
+    v("EarRingslock", EarRingslock);
+    v("BackGroundlock", BackGroundlock);
+  }
+};
+
+// One record per dress-up screen; the three share their shape.
+struct SalonDressUpItems : DressUpLocks {};
+struct SalonDressUpMode1Items : DressUpLocks {};
+struct SalonDressUpMode2Items : DressUpLocks {};

@@ -1,0 +1,27 @@
+// The game's scene identifiers: each name is a scene's name, each value its
+// position in the build's scene list.
+#pragma once
+
+#include "engine/core/enum_info.h"
+
+enum class Scenes {
+  MySplashScreen = 0,
+  MyMainMenu = 1,
+  ModeSelection = 2,
+  MyPlayerSelection = 3,
+  MyLevelSelection = 4,
+  MyGamePlay = 5,
+  FashionStyle = 6,
+  IndianStyle = 7,
+  RedCarpetStyle = 8,
+};
+
+ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
+                     {"MyMainMenu", 1},
+                     {"ModeSelection", 2},
+                     {"MyPlayerSelection", 3},
+                     {"MyLevelSelection", 4},
+                     {"MyGamePlay", 5},
+                     {"FashionStyle", 6},
+                     {"IndianStyle", 7},
+                     {"RedCarpetStyle", 8}})
