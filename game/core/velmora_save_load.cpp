@@ -56,13 +56,14 @@ void keepDamagedCopy(const std::filesystem::path& file) {
   else engine::logError("progress file: the damaged file is kept as " + aside.string());
 }
 
-// The reason the text cannot be applied, or empty when it can.
-std::string problemWith(const std::string& text, const nlohmann::json& doc, SaveData& record) {
+// Reads the whole document into a copy of the record: the live record only
+// takes it when every member is right. Returns the reason when it is not.
+std::string readIntoCopy(const std::string& text, SaveData& copy) {
   if (nestingDepth(text) > kMaxNesting) return "it is nested too deeply";
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) return "it is not JSON";
   if (!doc.is_object()) return "it is not a JSON object";
-  std::vector<std::string> errors = engine::checkRecord(doc, record, /*ignoreUnknownKeys=*/true);
-  if (errors.empty()) return {};
+  std::vector<std::string> errors = engine::readRecord(doc, copy, /*ignoreUnknownKeys=*/true);
   std::string joined;
   for (const auto& e : errors) {
     if (!joined.empty()) joined += "; ";
@@ -132,21 +133,15 @@ void VELMORA_SaveLoad::LoadProgress() {
   std::string error;
   std::optional<std::string> text = engine::readWholeFile(path, &error);
   SaveData& live = SaveData::Instance();
-  std::string problem;
-  nlohmann::json doc;
-  if (!text) {
-    problem = error;
-  } else {
-    if (nestingDepth(*text) <= kMaxNesting) doc = nlohmann::json::parse(*text, nullptr, false);
-    problem = problemWith(*text, doc, live);
-  }
+  SaveData copy = live;
+  const std::string problem = text ? readIntoCopy(*text, copy) : error;
   if (!problem.empty()) {
     engine::logError("progress file " + path + " cannot be used (" + problem + "); keeping the progress held");
     if (text) keepDamagedCopy(path);
     SaveProgress();
     return;
   }
-  engine::readRecord(doc, live, /*ignoreUnknownKeys=*/true);
+  live = std::move(copy);
   engine::logInfo("progress file: " + path);
 }
 
