@@ -24,6 +24,9 @@ class AssetBase {
   bool empty() const { return path_.empty(); }
   std::filesystem::path fullPath() const { return contentRoot() / path_; }
   virtual const char* assetKind() const = 0;
+  // Whether something can be loaded from `path` (a picture may be built
+  // from an SVG source of another name).
+  virtual bool sourceExists(const std::string& path) const = 0;
 
  protected:
   virtual void dropCache() {}
@@ -65,6 +68,15 @@ class Asset : public AssetBase {
     return loaded_;
   }
   const char* assetKind() const override { return T::kAssetKind; }
+  bool sourceExists(const std::string& path) const override {
+    const std::filesystem::path file = contentRoot() / path;
+    if constexpr (requires { T::assetExists(file); }) {
+      return T::assetExists(file);
+    } else {
+      std::error_code ec;
+      return std::filesystem::is_regular_file(file, ec);
+    }
+  }
 
  protected:
   void dropCache() override { loaded_.reset(); }

@@ -15,7 +15,8 @@
 
 namespace engine {
 
-class Texture {
+// Shared through shared_ptr, so drawn copies can tell when it is gone.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   static constexpr const char* kAssetKind = "picture";
 
@@ -37,6 +38,8 @@ class Texture {
 
   // Loads a picture file (PNG). Null, with a logged error, when it cannot.
   static std::shared_ptr<Texture> loadAsset(const std::filesystem::path& file);
+  // True when the picture file, or the SVG source it is rasterised from, exists.
+  static bool assetExists(const std::filesystem::path& file);
 
  private:
   int width_;

@@ -211,8 +211,7 @@ void JsonReader::visitAsset(const char* name, AssetBase& asset) {
   if (!path.empty()) {
     if (std::filesystem::path(path).is_absolute())
       return fail(s.field, "expected a content-relative path, got " + shownJson(*s.value));
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(contentRoot() / path, ec))
+    if (!asset.sourceExists(path))
       return fail(s.field, std::string("no ") + asset.assetKind() + " file '" + path +
                                "' in the content folder");
   }

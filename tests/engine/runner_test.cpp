@@ -137,7 +137,8 @@ TEST(SalonExecutable, DumpWritesTheActiveScene) {
 TEST(SalonExecutable, AnEmptyBuildLogsThatThereIsNothingToShow) {
   const auto dir = testing_support::uniqueTempDir("empty");
   const std::string cmd = std::string(SALON_BINARY) + " --headless --frames 5 --data-dir " + (dir / "d").string() +
-                          " --trace " + (dir / "t.jsonl").string() + " 2>/dev/null";
+                          " --content " + SALON_SOURCE_DIR + "/tests/fixtures/empty --trace " +
+                          (dir / "t.jsonl").string() + " 2>/dev/null";
   const int raw = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 0);
   std::ifstream in(dir / "t.jsonl");

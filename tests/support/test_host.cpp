@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/asset.h"
+#include "engine/gfx/sdl_frontend.h"
 #include <unistd.h>
 
 namespace testing_support {
@@ -16,7 +17,8 @@ std::filesystem::path uniqueTempDir(const std::string& tag) {
   return dir;
 }
 
-TestHost::TestHost(std::filesystem::path content, std::function<void()> registerTypes, int fps)
+TestHost::TestHost(std::filesystem::path content, std::function<void()> registerTypes, int fps,
+                   std::optional<Screen> draw)
     : dataDir_(uniqueTempDir("host")), previousContent_(engine::contentRoot()) {
   engine::RunOptions o;
   o.headless = true;
@@ -26,6 +28,11 @@ TestHost::TestHost(std::filesystem::path content, std::function<void()> register
   engine::GameSetup setup;
   setup.gameId = "snip-and-style-tests";
   setup.registerTypes = std::move(registerTypes);
+  if (draw) {
+    o.windowWidth = draw->width;
+    o.windowHeight = draw->height;
+    setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
+  }
   runner_ = std::make_unique<engine::Runner>(o, std::move(setup));
   runner_->start();  // an empty build is fine: tests load scenes themselves
 }
@@ -51,6 +58,7 @@ bool TestHost::load(const std::string& scene) {
 
 void TestHost::step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (engine::Frontend* f = runner_->frontend()) f->pumpEvents();
     auto* manual = dynamic_cast<engine::ManualClock*>(&engine().clock());
     manual->advance(1.0 / runner_->options().fps);
     engine().step();
@@ -67,6 +75,16 @@ bool TestHost::stepUntil(const std::function<bool()>& done, int maxFrames) {
     step();
   }
   return done();
+}
+
+std::shared_ptr<engine::Texture> TestHost::drawFrame() {
+  auto* frontend = dynamic_cast<engine::SdlFrontend*>(runner_->frontend());
+  if (!frontend) throw std::runtime_error("this host does not draw: pass a Screen");
+  std::shared_ptr<engine::Texture> frame;
+  frontend->readNextFrame([&](std::shared_ptr<engine::Texture> drawn) { frame = std::move(drawn); });
+  step();
+  if (!frame) throw std::runtime_error("the frame could not be read back");
+  return frame;
 }
 
 engine::GameObject& TestHost::object(const std::string& selector) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,16 +15,28 @@
 #include "engine/runner/runner.h"
 #include "engine/runner/script.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace testing_support {
+
+// The off-screen surface a drawing host draws into.
+struct Screen {
+  int width = 1280;
+  int height = 720;
+};
 
 std::filesystem::path uniqueTempDir(const std::string& tag);
 
 class TestHost {
  public:
   // `content`: the content folder (defaults to the game's own). `registerTypes`
-  // adds the component types the scenes use.
+  // adds the component types the scenes use. With `draw`, frames are drawn
+  // through the headless SDL frontend and can be read back (drawFrame);
+  // without it nothing is drawn, which is faster.
   explicit TestHost(std::filesystem::path content = {}, std::function<void()> registerTypes = {},
-                    int fps = 60);
+                    int fps = 60, std::optional<Screen> draw = std::nullopt);
   ~TestHost();
 
   engine::Engine& engine() { return runner_->engine(); }
@@ -36,6 +50,9 @@ class TestHost {
   void stepSeconds(double seconds);
   // Steps until `done` holds or `maxFrames` pass; true if it held.
   bool stepUntil(const std::function<bool()>& done, int maxFrames = 600);
+  // Steps one frame and returns it as drawn, before it is presented.
+  // Throws unless the host draws.
+  std::shared_ptr<engine::Texture> drawFrame();
 
   engine::GameObject& object(const std::string& selector);
   template <class T>

@@ -1,0 +1,113 @@
+// Audio: the engine's sounds, one service per engine (engine.service<Audio>()).
+// AudioSource components start sounds through it; it also holds the
+// listener's controls that act on every sound at once.
+//
+// What plays, and for how long, is decided here, the same way with or without
+// a sound device: a sound that does not loop stops counting as playing once
+// it has been heard for its clip's length. That time is real (unscaled) frame
+// time, because the mixer plays in real time whatever the game's time scale;
+// it stands still while the sound is paused. Like tweens, a sound first
+// advances in the frame after the one that started it, so n frames later it
+// has been heard for exactly n frames.
+//
+// The global pause holds every sound where it is; sources that were playing
+// still report isPlaying(), since their sound carries on when the pause ends.
+// Sounds started during the pause begin when it ends.
+//
+// Real sound comes only from an engine on the wall clock that opens a device;
+// an engine on a manual clock (tests, --headless) is always silent, as its
+// frames do not follow real time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/anchor.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class AudioClip;
+class AudioOutput;
+class AudioSource;
+
+struct PlayingSound {
+  std::string clip;               // content path, "audio/tap.wav"
+  const AudioSource* source = nullptr;
+  float volume = 0;               // as heard, 0..1: master, source, one-shot scale and mute applied
+  bool loop = false;
+  bool oneShot = false;
+  bool paused = false;            // by its source (the global pause is Audio::paused())
+  double heardSeconds = 0;
+};
+
+class Audio : public Service {
+ public:
+  explicit Audio(Engine& engine);
+  ~Audio() override;
+
+  bool paused() const { return paused_; }
+  void setPaused(bool paused);
+  float masterVolume() const { return masterVolume_; }
+  void setMasterVolume(float volume);  // clamped to 0..1
+
+  // True when sounds reach a device; false when they run silently.
+  bool audible() const { return output_ != nullptr; }
+  // Sends sounds started from now on to `output` (null: silent). Tests use it
+  // to see what a device would be told; sounds playing go on silently.
+  void setOutput(std::unique_ptr<AudioOutput> output);
+
+  // Clip paths of the sounds started, oldest first, at most kPlayLogKept.
+  const std::vector<std::string>& playLog() const { return playLog_; }
+  void clearPlayLog() { playLog_.clear(); }
+  static constexpr size_t kPlayLogKept = 256;
+
+  // Every sound playing now, in the order started.
+  std::vector<PlayingSound> playing() const;
+
+ private:
+  friend class AudioSource;
+
+  struct Voice {
+    AnchorPtr owner;  // the source's anchor
+    std::string path;
+    std::shared_ptr<AudioClip> clip;
+    float scale = 1;
+    bool loop = false;
+    bool oneShot = false;
+    bool paused = false;
+    double heardSeconds = 0;
+    int64_t startFrame = 0;
+    // What the output was last told.
+    bool outputStarted = false;
+    int channel = -1;
+    bool outputPaused = false;
+    float outputVolume = 0;
+  };
+
+  // For AudioSource.
+  void startVoice(AudioSource& source, const std::string& path, std::shared_ptr<AudioClip> clip,
+                  float scale, bool loop, bool oneShot);
+  void stopVoices(const AudioSource& source, bool oneShotsToo);
+  void pauseVoices(const AudioSource& source, bool paused);
+  bool anyPlaying(const AudioSource& source) const;
+
+  static const AudioSource* sourceOf(const Voice& voice);
+  float volumeOf(const Voice& voice) const;
+  void step();
+  void mirror(Voice& voice);
+  void mirrorAll();
+  void end(Voice& voice);
+
+  Engine& engine_;
+  int stageHandler_ = 0;
+  std::unique_ptr<AudioOutput> output_;
+  std::vector<Voice> voices_;
+  std::vector<std::string> playLog_;
+  bool paused_ = false;
+  float masterVolume_ = 1;
+};
+
+}  // namespace engine

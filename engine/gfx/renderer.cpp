@@ -1,0 +1,133 @@
+#include "engine/gfx/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/screen_space.h"
+#include "engine/gfx/drawable.h"
+#include "engine/gfx/sdl_draw_context.h"
+#include "engine/gfx/sdl_texture_cache.h"
+#include "engine/gfx/texture.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+Uint8 toByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {
+  stageHandler_ = engine_.addStageHandler(Stage::Draw, [this] { drawStage(); });
+}
+
+Renderer::~Renderer() {
+  engine_.removeStageHandler(stageHandler_);
+  textures_.reset();
+}
+
+void Renderer::setTarget(SDL_Renderer* target) {
+  textures_.reset();
+  target_ = target;
+  if (target_) textures_ = std::make_unique<SdlTextureCache>(target_);
+  refreshOutputSize();
+}
+
+void Renderer::refreshOutputSize() {
+  int w = static_cast<int>(kReferenceWidth), h = static_cast<int>(kReferenceHeight);
+  if (target_ && SDL_GetRendererOutputSize(target_, &w, &h) != 0) {
+    logWarning(std::string("drawing: output size unknown: ") + SDL_GetError());
+    return;
+  }
+  if (w != camera_.outputWidth() || h != camera_.outputHeight()) camera_.setOutputSize(w, h);
+}
+
+size_t Renderer::textureCopies() const { return textures_ ? textures_->size() : 0; }
+
+Vec2 Renderer::screenSize() const {
+  return {static_cast<float>(camera_.outputWidth()), static_cast<float>(camera_.outputHeight())};
+}
+
+void Renderer::collect(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (!c->enabled() || c->destroyPending()) continue;
+    auto* d = dynamic_cast<Drawable*>(c);
+    if (!d) continue;
+    if (d->onCanvas()) canvas_.push_back({0, c, d});
+    else world_.push_back({d->sortingOrder(), c, d});
+  }
+  for (const auto& child : object.children()) collect(*child);
+}
+
+void Renderer::drawStage() {
+  if (onDemand_ && !frameRequested_) return;
+  frameRequested_ = false;
+  drawFrame();
+}
+
+void Renderer::drawFrame() {
+  drawnCount_ = 0;
+  if (!target_) return;
+  drawnFrame_ = engine_.frame();
+  refreshOutputSize();
+
+  const Uint8 r = toByte(background_.r), g = toByte(background_.g), b = toByte(background_.b);
+  const bool bars = camera_.offset().x >= 0.5f || camera_.offset().y >= 0.5f;
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  if (!bars) {
+    SDL_SetRenderDrawColor(target_, r, g, b, 255);  // one clear does it
+    SDL_RenderClear(target_);
+  } else {
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    // Nothing drawn may spill onto the bars.
+    const SDL_Rect shown{static_cast<int>(std::lround(camera_.offset().x)),
+                         static_cast<int>(std::lround(camera_.offset().y)),
+                         static_cast<int>(std::lround(kReferenceWidth * camera_.scale())),
+                         static_cast<int>(std::lround(kReferenceHeight * camera_.scale()))};
+    SDL_RenderSetClipRect(target_, &shown);
+    SDL_SetRenderDrawColor(target_, r, g, b, 255);
+    SDL_RenderFillRect(target_, &shown);
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+
+  world_.clear();
+  canvas_.clear();
+  for (Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()})
+    for (const auto& root : scene->roots()) collect(*root);
+  std::stable_sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+
+  SdlDrawContext context(target_, *textures_, camera_);
+  for (const auto* list : {&world_, &canvas_}) {
+    for (const Entry& e : *list) {
+      engine_.guard(e.component, "draw", [&] { e.drawable->draw(context); });
+    }
+  }
+  context.flush();
+  if (bars) SDL_RenderSetClipRect(target_, nullptr);
+  drawnCount_ = world_.size() + canvas_.size();
+  textures_->endFrame();
+}
+
+std::shared_ptr<Texture> Renderer::readScreen() {
+  if (!target_) {
+    logError("screen read-back: nothing is drawn in this run");
+    return nullptr;
+  }
+  if (!drawnThisFrame()) drawFrame();
+  auto screen = std::make_shared<Texture>(camera_.outputWidth(), camera_.outputHeight());
+  if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, screen->pixels(), screen->width() * 4) != 0) {
+    logError(std::string("screen read-back: ") + SDL_GetError());
+    return nullptr;
+  }
+  screen->markChanged();
+  return screen;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// Renderer: draws every active and enabled Drawable of the active and the
+// surviving scene once a frame, at the draw stage. World drawables go first,
+// by sorting order (ties in hierarchy order), then the canvas over them in
+// hierarchy order; the active scene comes before the survivors.
+//
+// Drawables are found by walking the live objects each frame: no drawable
+// has to register, and hierarchy order comes for free. The walk is a small
+// part of a frame (see bench/RESULTS.md).
+//
+// The frontend points it at an SDL_Renderer; without one nothing is drawn
+// and the screen is taken to be the reference screen. Headless runs draw on
+// demand: only the frames someone reads back, since no one sees the others.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/gfx/camera.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Component;
+class Drawable;
+class SdlTextureCache;
+class Texture;
+
+class Renderer : public Service {
+ public:
+  explicit Renderer(Engine& engine);
+  ~Renderer() override;
+
+  // Draws into `target` from now on; null stops drawing. GPU copies made for
+  // the previous target are let go.
+  void setTarget(SDL_Renderer* target);
+  SDL_Renderer* target() const { return target_; }
+  // Takes the target's output size again (after a window resize).
+  void refreshOutputSize();
+
+  const Camera& camera() const { return camera_; }
+  // The output size in pixels.
+  Vec2 screenSize() const;
+  // From a pixel of the output (origin top-left) to the world and to the
+  // reference screen. Points on the black bars map outside the reference.
+  Vec2 screenToWorld(Vec2 windowPixel) const { return camera_.outputToWorld(windowPixel); }
+  Vec2 windowToReference(Vec2 windowPixel) const { return camera_.outputToReference(windowPixel); }
+
+  // What shows behind the world inside the reference rectangle; the bars
+  // outside it are always black.
+  void setBackground(Color color) { background_ = color; }
+  Color background() const { return background_; }
+  static constexpr Color kDefaultBackground{0x25 / 255.0f, 0x10 / 255.0f, 0x20 / 255.0f, 1};
+
+  // Draws the frame now; the draw stage calls it (on demand: when asked).
+  void drawFrame();
+  bool drawnThisFrame() const { return drawnFrame_ == engine_.frame(); }
+  // On demand, the draw stage only draws frames asked for with requestFrame.
+  void setDrawOnDemand(bool onDemand) { onDemand_ = onDemand; }
+  void requestFrame() { frameRequested_ = true; }
+
+  // The output as drawn so far this frame, rows top first; valid after the
+  // draw stage and before the frontend presents (end-of-frame routines). A
+  // frame not drawn on demand is drawn first. Null, with a log line, when
+  // there is nothing to read.
+  std::shared_ptr<Texture> readScreen();
+
+  // Drawables drawn in the last frame.
+  size_t drawnCount() const { return drawnCount_; }
+  // Pictures with a GPU copy now.
+  size_t textureCopies() const;
+
+ private:
+  struct Entry {
+    int order;
+    Component* component;
+    Drawable* drawable;
+  };
+  void collect(GameObject& object);
+  void drawStage();
+
+  Engine& engine_;
+  int stageHandler_ = 0;
+  SDL_Renderer* target_ = nullptr;
+  std::unique_ptr<SdlTextureCache> textures_;
+  Camera camera_;
+  Color background_ = kDefaultBackground;
+  std::vector<Entry> world_;
+  std::vector<Entry> canvas_;
+  size_t drawnCount_ = 0;
+  int64_t drawnFrame_ = -1;
+  bool onDemand_ = false;
+  bool frameRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The SDL2 frontend: a resizable window titled "Snip & Style" with an
+// accelerated, vsynced renderer (software when that is refused), or, for
+// headless runs, a software renderer on an off-screen surface of the
+// --window size under SDL's dummy drivers.
+//
+// Mouse and the first finger reach the engine's Pointer in reference
+// pixels. Presses on the black bars are ignored; moves and releases are
+// clamped to the picture's edge, so a drag that strays onto a bar goes on
+// and a press is always released. With multi-touch on, every finger is
+// passed on.
+//
+// The frame is presented at the end-of-frame stage, after end-of-frame
+// routines, which may still read it back (Renderer::readScreen).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "engine/runner/frontend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+class Texture;
+
+class SdlFrontend final : public Frontend {
+ public:
+  SdlFrontend() = default;
+  ~SdlFrontend() override { close(); }
+
+  bool open(Engine& engine, const RunOptions& options, std::string& error) override;
+  bool pumpEvents() override;
+  // Writes the frame drawn in the coming step (the runner asks just before
+  // it), read back before it is presented. Write errors are logged.
+  bool screenshot(const std::string& file, std::string& error) override;
+  void close() override;
+
+  // Hands the frame drawn in the coming step to `reader`, read back before
+  // it is presented; null when it cannot be read or the frontend closes first.
+  void readNextFrame(std::function<void(std::shared_ptr<Texture>)> reader);
+  bool headless() const { return window_ == nullptr; }
+
+ private:
+  void endOfFrame();
+  void handle(const SDL_Event& event);
+  Vec2 windowToOutput(float x, float y) const;
+  void passOn(PointerEvent::Kind kind, Vec2 outputPixel);
+
+  Engine* engine_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  bool videoStarted_ = false;
+  bool installedOs_ = false;  // our SdlOsServices is the one in force
+  bool forcedDummyDrivers_ = false;
+  int endOfFrameHandler_ = 0;
+  bool pressPassedOn_ = false;  // its release is still due
+  std::optional<int64_t> finger_;  // the one finger that counts without multi-touch
+  std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/gfx/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <png.h>
+
+#include "engine/gfx/art_files.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> g_nextSerial{1};
+
+// A broken header must not make us allocate gigabytes.
+constexpr png_uint_32 kLargestSide = 16384;
+
+uint8_t toByte(float channel) {
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+int nonNegative(int side) {
+  if (side >= 0) return side;
+  logError("texture: negative size " + std::to_string(side) + " taken as 0");
+  return 0;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(nonNegative(width)),
+      height_(nonNegative(height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0),
+      serial_(g_nextSerial++) {}
+
+Color Texture::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    logError("texture: pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside " +
+             std::to_string(width_) + "x" + std::to_string(height_));
+    return {0, 0, 0, 0};
+  }
+  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    logError("texture: pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside " +
+             std::to_string(width_) + "x" + std::to_string(height_));
+    return;
+  }
+  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  p[0] = toByte(c.r);
+  p[1] = toByte(c.g);
+  p[2] = toByte(c.b);
+  p[3] = toByte(c.a);
+  markChanged();
+}
+
+bool Texture::assetExists(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(resolvePictureFile(file), ec);
+}
+
+std::shared_ptr<Texture> Texture::loadAsset(const std::filesystem::path& file) {
+  const std::filesystem::path source = resolvePictureFile(file);
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    logError("picture '" + file.string() + "': cannot read " + source.string());
+    return nullptr;
+  }
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  std::shared_ptr<Texture> texture = decodePng(bytes, &error);
+  if (!texture) logError("picture '" + source.string() + "': " + error);
+  return texture;
+}
+
+bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error) {
+  out.clear();
+  if (texture.width() == 0 || texture.height() == 0) {
+    if (error) *error = "an empty picture has no PNG form";
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(texture.width());
+  image.height = static_cast<png_uint_32>(texture.height());
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  const png_int_32 stride = texture.width() * 4;
+  // The first call measures, the second writes.
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels(), stride, nullptr)) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    return false;
+  }
+  out.resize(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, texture.pixels(), stride, nullptr)) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    out.clear();
+    return false;
+  }
+  out.resize(size);
+  return true;
+}
+
+std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (bytes.empty()) {
+    if (error) *error = "no bytes to decode";
+    return nullptr;
+  }
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = std::string("not a PNG: ") + image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  if (image.width > kLargestSide || image.height > kLargestSide) {
+    if (error)
+      *error = "picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+               " is larger than " + std::to_string(kLargestSide) + " a side";
+    png_image_free(&image);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  auto texture = std::make_shared<Texture>(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, texture->pixels(), texture->width() * 4, nullptr)) {
+    if (error) *error = std::string("broken PNG: ") + image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/gfx/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/gfx/draw_context.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/ui/text_layout.h"
+#include "engine/gfx/ui/ui_rect.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int32_t kMaxFontSize = 1000;  // far above any title; guards absurd allocations
+
+int column(TextAlignment a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int row(TextAlignment a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+bool isPlainTranslation(const Affine2D& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
+
+// The camera drawing this frame; none when nothing is drawn (one texel per
+// reference pixel then).
+const Camera* drawingCamera() {
+  Engine* engine = Engine::currentOrNull();
+  const Renderer* renderer = engine ? engine->findService<Renderer>() : nullptr;
+  return renderer ? &renderer->camera() : nullptr;
+}
+
+float outputScale() {
+  const Camera* camera = drawingCamera();
+  const float s = camera ? camera->scale() : 1;
+  return s > 0 ? s : 1;
+}
+
+}  // namespace
+
+void Text::fields(FieldVisitor& v) {
+  v("text", text_);
+  v("font", font_);
+  v("fontSize", fontSize_);
+  v("color", color_);
+  v("alignment", alignment_);
+  v("wrap", wrap_);
+  v("bold", bold_);
+}
+
+int Text::wrapWidth() const {
+  if (!wrap_) return 0;
+  const UiRect* rect = getComponent<UiRect>();
+  return rect ? static_cast<int>(std::floor(rect->rectSize().x)) : 0;
+}
+
+void Text::warnOnce(const std::string& why) {
+  if (warned_) return;
+  warned_ = true;
+  logWarning("Text on '" + gameObject().path() + "' is not drawn: " + why);
+}
+
+const Texture* Text::picture() {
+  const float scale = outputScale();
+  Key key{text_, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), scale};
+  if (cached_ && key == cachedKey_) return picture_.get();
+  cached_ = true;
+  cachedKey_ = key;
+  picture_.reset();
+  warned_ = false;
+
+  if (text_.empty()) return nullptr;
+  if (fontLookedUpFor_ != font_.path()) {
+    loadedFont_ = font_.empty() ? Font::shipped() : font_.get();
+    fontLookedUpFor_ = font_.path();
+  }
+  Font* font = loadedFont_.get();
+  if (!font) {
+    warnOnce(font_.empty() ? "no font is installed" : "font '" + font_.path() + "' cannot be loaded");
+    return nullptr;
+  }
+  if (fontSize_ <= 0 || fontSize_ > kMaxFontSize) {
+    warnOnce("font size " + std::to_string(fontSize_) + " is outside 1.." + std::to_string(kMaxFontSize));
+    return nullptr;
+  }
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  const int pixelWrap = static_cast<int>(std::floor(static_cast<float>(key.wrapWidth) * scale));
+  const std::vector<std::string> lines = breakLines(text_, pixelWrap, [&](std::string_view s) {
+    return std::max(0, font->lineWidth(s, pixelSize, bold_));
+  });
+  const LineAlign align = column(alignment_) == 0 ? LineAlign::Left
+                          : column(alignment_) == 1 ? LineAlign::Centre : LineAlign::Right;
+  std::string error;
+  picture_ = font->render(lines, pixelSize, bold_, align, error);
+  if (!picture_ && !error.empty()) warnOnce(error);
+  return picture_.get();
+}
+
+Vec2 Text::renderedSize() {
+  const Texture* p = picture();
+  const float scale = cachedKey_.outputScale;
+  return p ? Vec2{static_cast<float>(p->width()) / scale, static_cast<float>(p->height()) / scale} : Vec2{};
+}
+
+void Text::draw(DrawContext& context) {
+  const Texture* p = picture();
+  if (!p) return;
+  const UiRect* rect = getComponent<UiRect>();
+  const UiBounds box = rect ? rect->localBounds() : UiBounds{};
+  const float scale = cachedKey_.outputScale;
+  const float w = static_cast<float>(p->width()) / scale, h = static_cast<float>(p->height()) / scale;
+
+  const int col = column(alignment_), r = row(alignment_);
+  const float left = col == 0 ? box.x0 : col == 1 ? box.centre().x - w / 2 : box.x1 - w;
+  const float top = r == 0 ? box.y1 : r == 1 ? box.centre().y + h / 2 : box.y0 + h;
+
+  const Affine2D m = gameObject().worldMatrix();
+  Quad quad;
+  if (isPlainTranslation(m)) {
+    // One texel on one output pixel: snapped to the pixel grid, the glyphs
+    // stay sharp.
+    Vec2 topLeft{m.tx + left, m.ty + top};
+    if (const Camera* camera = drawingCamera()) {
+      const Vec2 out = camera->worldToOutput(topLeft);
+      topLeft = camera->outputToWorld({std::round(out.x), std::round(out.y)});
+    } else {
+      topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
+    }
+    quad = Quad::of(Affine2D{}, topLeft.x, topLeft.y - h, topLeft.x + w, topLeft.y);
+  } else {
+    quad = Quad::of(m, left, top - h, left + w, top);
+  }
+  context.drawQuad(p, quad, QuadUv{}, color_);
+}
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+// Registers the canvas component types: UiRect, Image, Text, Button.
+#pragma once
+
+namespace engine {
+void registerUiTypes();
+}

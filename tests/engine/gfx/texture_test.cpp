@@ -1,0 +1,123 @@
+// Pictures in memory and as PNG files, and where a picture path is read from.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/gfx/art_files.h"
+#include "engine/gfx/texture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_host.h"
+
+namespace engine {
+namespace {
+
+std::vector<uint8_t> pngOf(const Texture& t) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  EXPECT_TRUE(encodePng(t, bytes, &error)) << error;
+  return bytes;
+}
+
+void writeFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(Png, RoundTripKeepsEveryByteIncludingAlpha) {
+  Texture t(37, 11);  // odd sizes catch stride mistakes
+  std::mt19937 random(7);
+  for (size_t i = 0; i < t.byteSize(); ++i) t.pixels()[i] = static_cast<uint8_t>(random());
+  std::string error;
+  std::shared_ptr<Texture> back = decodePng(pngOf(t), &error);
+  ASSERT_TRUE(back) << error;
+  ASSERT_EQ(back->width(), 37);
+  ASSERT_EQ(back->height(), 11);
+  EXPECT_TRUE(std::equal(t.pixels(), t.pixels() + t.byteSize(), back->pixels()));
+}
+
+TEST(Png, BrokenBytesAreRefusedWithAReason) {
+  Texture t(4, 4);
+  std::vector<uint8_t> truncated = pngOf(t);
+  truncated.resize(truncated.size() / 2);
+  const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
+  struct Case { const char* name; std::vector<uint8_t> bytes; };
+  const Case cases[] = {{"empty", {}}, {"not a PNG", text}, {"truncated", truncated}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(decodePng(c.bytes, &error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+  }
+  std::vector<uint8_t> out;
+  std::string error;
+  EXPECT_FALSE(encodePng(Texture(0, 3), out, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(Texture, PixelsOutsideThePictureAreRefusedAndLogged) {
+  testing_support::LogCapture log;
+  Texture t(2, 2);
+  const uint64_t revision = t.revision();
+  t.setPixel(1, 1, {1, 0, 0, 1});
+  EXPECT_GT(t.revision(), revision) << "drawn copies must see the change";
+  EXPECT_EQ(t.pixel(1, 1), (Color{1, 0, 0, 1}));
+  t.setPixel(2, 0, {1, 1, 1, 1});
+  EXPECT_EQ(t.pixel(-1, 0), (Color{0, 0, 0, 0}));
+  EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(Texture(1, 1).serial(), Texture(1, 1).serial());
+}
+
+TEST(Texture, LoadingABrokenOrMissingFileLogsAndGivesNull) {
+  const auto dir = testing_support::uniqueTempDir("texture");
+  writeFile(dir / "broken.png", {'n', 'o', 'p', 'e'});
+  Texture good(3, 2);
+  good.setPixel(2, 1, {0, 1, 0, 1});
+  writeFile(dir / "good.png", pngOf(good));
+
+  testing_support::LogCapture log;
+  EXPECT_FALSE(Texture::loadAsset(dir / "broken.png"));
+  EXPECT_TRUE(log.contains("broken.png"));
+  EXPECT_FALSE(Texture::loadAsset(dir / "missing.png"));
+  EXPECT_TRUE(log.contains("missing.png"));
+  std::shared_ptr<Texture> loaded = Texture::loadAsset(dir / "good.png");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->pixel(2, 1), (Color{0, 1, 0, 1}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ArtFiles, APngPathReadsTheContentsPngElseTheCachedRasterOfItsSvg) {
+  const auto content = testing_support::uniqueTempDir("art");
+  const std::filesystem::path cache = content / "cache";
+  writeFile(content / "art/own.png", {1});
+  writeFile(content / "art/own.svg", {1});
+  writeFile(content / "art/ui/drawn.svg", {1});
+  writeFile(content / "other/loose.svg", {1});
+  struct Case { const char* path; std::filesystem::path read; };
+  const Case cases[] = {
+      {"art/own.png", content / "art/own.png"},          // a PNG in the content wins
+      {"art/ui/drawn.png", cache / "ui/drawn.png"},      // drawn as SVG: the build's raster
+      {"art/ui/none.png", content / "art/ui/none.png"},  // neither: the path as given, to fail on
+      {"other/loose.png", content / "other/loose.png"},  // only art/ is rasterised
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(resolvePictureFile(content / c.path, content, cache), c.read) << c.path;
+  std::filesystem::remove_all(content);
+}
+
+TEST(ArtFiles, TheBuildRasterisesTheDemoArt) {
+  // Scenes name art/demo/coin.png; the demo content only holds the SVG.
+  const std::filesystem::path demo = std::filesystem::path(SALON_SOURCE_DIR) / "tests/fixtures/demo";
+  const std::filesystem::path file = resolvePictureFile(demo / "art/demo/coin.png", demo, artCacheRoot());
+  std::shared_ptr<Texture> coin = Texture::loadAsset(file);
+  ASSERT_TRUE(coin) << file;
+  EXPECT_EQ(coin->width(), 128);
+  EXPECT_EQ(coin->pixel(0, 0).a, 0) << "outside the coin is transparent";
+  const Color gold = coin->pixel(64, 110);
+  EXPECT_NEAR(gold.r, 0xFF / 255.0, 0.02);
+  EXPECT_NEAR(gold.g, 0xC8 / 255.0, 0.02);
+  EXPECT_NEAR(gold.b, 0x3D / 255.0, 0.02);
+}
+
+}  // namespace
+}  // namespace engine
