@@ -1,9 +1,12 @@
 // The `salon` executable: the game's runner with its component types.
+#include "engine/gfx/sdl_frontend.h"
 #include "engine/runner/runner.h"
+#include "game/game_types.h"
 
 int main(int argc, char** argv) {
   engine::GameSetup setup;
   setup.gameId = "snip-and-style";
-  setup.registerTypes = [] {};
+  setup.registerTypes = registerGameTypes;
+  setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
   return engine::runFromCommandLine(argc, argv, std::move(setup));
 }

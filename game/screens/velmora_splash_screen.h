@@ -1,0 +1,32 @@
+// The first scene: puts the engine into the state every screen expects,
+// loads the progress file once, fills its bar over `waitTime` and opens
+// `nextScene`.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/gfx/ui/image.h"
+#include "game/core/scenes.h"
+
+struct SplashProperties {
+  engine::Ref<engine::Image> splashImage;  // shown by the scene, not touched here
+  engine::Ref<engine::Image> fillBar;      // required
+  float waitTime = 0;
+  Scenes nextScene = Scenes::MySplashScreen;
+
+  void fields(engine::FieldVisitor& v) {
+    v("splashImage", splashImage);
+    v("fillBar", fillBar);
+    v("waitTime", waitTime);
+    v("nextScene", nextScene);
+  }
+};
+
+class VELMORA_SplashScreen : public engine::Component {
+  ENGINE_COMPONENT(VELMORA_SplashScreen)
+
+  SplashProperties splashProps;
+
+  void fields(engine::FieldVisitor& v) override { v("splashProps", splashProps); }
+  void start() override;
+  engine::Routine LoadNextScene();
+};
