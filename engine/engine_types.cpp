@@ -7,6 +7,7 @@
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/physics/physics_types.h"
 #include "engine/anim/anim_types.h"
+#include "engine/input/pointer_event_trigger.h"
 
 // One include and one line per module that has component types.
 
@@ -20,6 +21,7 @@ void registerEngineTypes() {
   registerMaterialTypes();
   registerPhysicsTypes();
   registerAnimTypes();
+  registerInputTypes();
 }
 
 }  // namespace engine
