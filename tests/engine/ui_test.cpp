@@ -140,6 +140,7 @@ TEST_F(UiCanvas, ThePointerHitsTheTopmostCatchingElementElseTheWorld) {
   GameObject& tilted = element(engine(), "Tilted", {0, -350}, {300, 40});
   tilted.addComponent<Image>();
   tilted.setLocalEuler({0, 0, 90});  // now 40 wide, 300 tall
+  element(engine(), "Foam", {700, -300}, {100, 100}).addComponent<Image>().setWorldSpace(true);
 
   struct Case { const char* why; Vec2 point; const char* gets; };
   const Case cases[] = {
@@ -152,6 +153,7 @@ TEST_F(UiCanvas, ThePointerHitsTheTopmostCatchingElementElseTheWorld) {
       {"a button on an inactive object", {500, 300}, "World"},
       {"inside the turned rectangle", {0, -480}, "Tilted"},
       {"where the rectangle was before turning", {120, -350}, "World"},
+      {"a world-space image is drawn with the sprites, not on the canvas", {700, -300}, "World"},
   };
   for (const Case& c : cases) {
     GameObject* hit = host.pointer().hitTest(c.point);

@@ -38,6 +38,8 @@ void Image::fields(FieldVisitor& v) {
   v("fillMethod", fillMethod_);
   v("fillOrigin", fillOrigin_);
   v("fillAmount", fillAmount_);
+  v("worldSpace", worldSpace_);
+  v("sortingOrder", sortingOrder_);
   setFillOrigin(fillOrigin_);
   fillAmount_ = clampFraction(fillAmount_);
 }

@@ -9,6 +9,10 @@
 // squashed. fillOrigin: 0 fills from the left (or bottom), 1 from the right
 // (or top). Switching the component off hides it and takes it out of hit
 // testing.
+//
+// With `worldSpace` the image is drawn among the world's sprites by its
+// `sortingOrder` instead of over them on the canvas (a foam patch on the
+// hair, under the tool that washes it) and takes no part in UI hit testing.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +35,10 @@ class Image : public Component, public Drawable {
  public:
   void fields(FieldVisitor& v) override;
   void draw(DrawContext& context) override;
-  bool onCanvas() const override { return true; }
+  bool onCanvas() const override { return !worldSpace_; }
+  int sortingOrder() const override { return sortingOrder_; }
+  bool worldSpace() const { return worldSpace_; }
+  void setWorldSpace(bool on) { worldSpace_ = on; }
 
   // The picture drawn: one set at run time, else the scene's asset; null
   // draws the plain colour.
@@ -72,6 +79,8 @@ class Image : public Component, public Drawable {
   int32_t fillOrigin_ = 0;
   float fillAmount_ = 1;
   Color stateTint_{1, 1, 1, 1};
+  bool worldSpace_ = false;
+  int32_t sortingOrder_ = 0;
   // A broken image says so once, not every frame.
   bool warnedNoRect_ = false;
   std::string failedPath_;  // a picture that would not load is not retried each frame

@@ -14,7 +14,7 @@ bool catchesPointer(const GameObject& o) {
   for (const auto& c : o.components()) {
     if (c->destroyPending() || !c->enabled()) continue;
     if (dynamic_cast<const Button*>(c.get())) return true;
-    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget()) return true;
+    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->onCanvas() && image->raycastTarget()) return true;
   }
   return false;
 }
