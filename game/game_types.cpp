@@ -1,8 +1,32 @@
 #include "game/game_types.h"
 
 #include "engine/core/registry.h"
+#include "game/salon/animation_off.h"
+#include "game/salon/animation_sound.h"
+#include "game/salon/coins_adder.h"
+#include "game/salon/drag.h"
+#include "game/salon/game_slicing_vs_object_off.h"
+#include "game/salon/handle_coin_animation.h"
+#include "game/salon/handle_white_splash.h"
+#include "game/salon/player_items.h"
+#include "game/salon/rotate_circle.h"
+#include "game/salon/scale_ping_pong.h"
+#include "game/salon/treatment_steps.h"
+#include "game/salon/zem_game_controller.h"
 #include "game/screens/velmora_splash_screen.h"
 
 void registerGameTypes() {
   engine::registry().add<VELMORA_SplashScreen>();
+  engine::registry().add<ZEM_GameController>();
+  engine::registry().add<Animationoff>();
+  engine::registry().add<AnimationSound>();
+  engine::registry().add<CoinsAdder>();
+  engine::registry().add<Game_Slicing_VS_Object_off>();
+  engine::registry().add<HandleCoinAnimation>();
+  engine::registry().add<HandleWhiteSplash>();
+  engine::registry().add<RotateCircle>();
+  engine::registry().add<ScalePingPong>();
+  engine::registry().add<Drag>();
+  engine::registry().add<PlayerItems>();
+  engine::registry().add<TreatmentSteps>();
 }

@@ -1,0 +1,88 @@
+// The treatment of one salon level, as scene content: an ordered list of
+// steps, each switching on one tool from the tool tray and waiting for its
+// goal, then the next. After the last step the level is complete: the
+// `onComplete` calls run once (the scene binds the level controller's
+// LevelComplete there).
+//
+// Goals, each read from the scene as it is:
+//   ImagesShown      every image in `images` is enabled (foam patches shown)
+//   TargetsConsumed  the tool's Drag has consumed `totalTriggers` targets
+//                    (patches washed away, strands cut)
+//   HairParameters   every named parameter of `hair` has reached `top`
+//   ObjectShown      `shown` is switched on (the dried hair)
+//   ImagesTinted     every image in `images` is no longer plain white
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/registry.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
+#include "game/salon/drag.h"
+
+enum class TreatmentGoal { ImagesShown, TargetsConsumed, HairParameters, ObjectShown, ImagesTinted };
+ENGINE_ENUM(TreatmentGoal, {{"ImagesShown", 0},
+                            {"TargetsConsumed", 1},
+                            {"HairParameters", 2},
+                            {"ObjectShown", 3},
+                            {"ImagesTinted", 4}})
+
+struct TreatmentStep {
+  std::string hint;                       // shown in `hintText` while the step runs
+  engine::Ref<engine::GameObject> tool;   // switched on for the step, off after it
+  TreatmentGoal goal = TreatmentGoal::ImagesShown;
+  std::vector<engine::Ref<engine::Image>> images;
+  engine::Ref<Drag> drag;
+  engine::Ref<engine::Animator> hair;
+  std::vector<std::string> parameters;
+  float top = 10;
+  engine::Ref<engine::GameObject> shown;
+
+  void fields(engine::FieldVisitor& v) {
+    v("hint", hint);
+    v("tool", tool);
+    v("goal", goal);
+    v("images", images);
+    v("drag", drag);
+    v("hair", hair);
+    v("parameters", parameters);
+    v("top", top);
+    v("shown", shown);
+  }
+  bool reached() const;
+};
+
+class TreatmentSteps : public engine::Component {
+  ENGINE_COMPONENT(TreatmentSteps)
+
+  std::vector<TreatmentStep> steps;
+  std::vector<engine::OpCall> onComplete;
+  engine::Ref<engine::Text> hintText;  // optional
+  float nextStepDelay = 0.6f;          // game seconds between a goal and the next tool
+
+  // Run-time: the step being played, -1 before the first, steps.size() once done.
+  int32_t currentStep = -1;
+
+  void fields(engine::FieldVisitor& v) override {
+    v("steps", steps);
+    v("onComplete", onComplete);
+    v("hintText", hintText);
+    v("nextStepDelay", nextStepDelay);
+  }
+  static void ops(engine::OpTable<TreatmentSteps>& op) { op("BeginSteps", &TreatmentSteps::BeginSteps); }
+
+  void awake() override;
+  // Starts the first step; bound to the level's start (after its instruction).
+  void BeginSteps();
+  bool finished() const { return currentStep >= static_cast<int32_t>(steps.size()); }
+
+ private:
+  engine::Routine run();
+  void showStep(int32_t index);
+
+  bool begun_ = false;
+};

@@ -1,0 +1,422 @@
+#include "game/salon/zem_game_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "game/core/game_manager.h"
+#include "game/core/helper.h"
+#include "game/core/load_guard.h"
+#include "game/core/log_events.h"
+#include "game/core/save_data.h"
+#include "game/core/velmora_save_load.h"
+#include "game/screens/loading_bars.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kAnalyticsScene = "Game Play";
+
+// An index handed over by another screen (or a debug setting) may not fit
+// this scene's list; the first entry is played rather than reading past it.
+int32_t indexOrFirst(int32_t index, size_t count, const char* what) {
+  if (count == 0 || (index >= 0 && static_cast<size_t>(index) < count)) return index;
+  logError(std::string("ZEM_GameController: ") + what + " " + std::to_string(index) + " is not among the " +
+           std::to_string(count) + " of this scene; playing the first");
+  return 0;
+}
+
+// Coin amounts are whole; a stray fraction still shows rather than vanish.
+std::string coinText(float amount) {
+  if (std::floor(amount) == amount && std::fabs(amount) < 1e9f) {
+    return std::to_string(static_cast<long long>(amount));
+  }
+  std::ostringstream out;
+  out << amount;
+  return out.str();
+}
+
+// Sources the player's sound setting switched off stay quiet without a
+// warning each time.
+void playIfOn(const Ref<AudioSource>& source) {
+  if (source->isActiveAndEnabled()) source->play();
+}
+
+void setTimeScale(float scale) { Engine::current().time().timeScale = scale; }
+void setAudioPaused(bool paused) { Engine::current().service<Audio>().setPaused(paused); }
+
+}  // namespace
+
+void ZEM_GameController::fields(FieldVisitor& v) {
+  v("soundProps", soundProps);
+  v("gameplay_UI", gameplay_UI);
+  v("playerProps", playerProps);
+  v("gameplay_Level_Props", gameplay_Level_Props);
+  v("isDebug", isDebug);
+  v("playLevel", playLevel);
+  v("currentPlayer", currentPlayer);
+  v("currentTexture", currentTexture);
+  v("PreviousScene", PreviousScene);
+  v("NextScene", NextScene);
+  v("GameWinDelay", GameWinDelay);
+  v("GameLooseDelay", GameLooseDelay);
+  v("totalMinutes", totalMinutes);
+  v("totalSeconds", totalSeconds);
+  v("levelTime", levelTime);
+  v("_Minutes", _Minutes);
+  v("_Seconds", _Seconds);
+  v("_Zero", _Zero);
+  v("_Colon", _Colon);
+  v("timerPaused", timerPaused);
+  v("currentLevel", currentLevel);
+  v("totalReward", totalReward);
+}
+
+void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
+  op("LevelComplete", &ZEM_GameController::LevelComplete);
+  op("StartPlaying", &ZEM_GameController::StartPlaying);
+  op("PauseGame", &ZEM_GameController::PauseGame);
+  op("ResumeGame", &ZEM_GameController::ResumeGame);
+  op("RetryLevel", &ZEM_GameController::RetryLevel);
+  op("NextLevel", &ZEM_GameController::NextLevel);
+  op("MainMenu", &ZEM_GameController::MainMenu);
+  op("DoubleYourReward", &ZEM_GameController::DoubleYourReward);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void ZEM_GameController::start() {
+  setTimeScale(1);
+  setAudioPaused(false);
+
+  GameManager& gm = GameManager::Instance();
+  gm.totalKills = 0;
+  gm.objectivesAchieved = 0;
+  gm.stopPlaying = false;
+  gm.showStats = false;
+
+  gameplay_UI.pauseBtn->setActive(false);
+  ensureProgressLoaded();
+
+  if (isDebug) {
+    gm.selectedLevel = playLevel - 1;
+    gm.selectedPlayer = currentPlayer - 1;
+    gm.selectedTexture = currentTexture - 1;
+  }
+  // The level played is the one the rest of the screen (unlocking, the next
+  // level) goes by, so a level index that does not fit is corrected there too.
+  gm.selectedLevel = indexOrFirst(gm.selectedLevel, gameplay_Level_Props.size(), "level");
+  currentLevel = gm.selectedLevel;
+  currentPlayer = indexOrFirst(gm.selectedPlayer, playerProps.size(), "character");
+
+  gameplay_UI.gameLevel->setText(levelNumber());
+  gameplay_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
+
+  if (hasLevel()) {
+    const Gameplay_Level_Props& l = level();
+    const int32_t clockLength = std::max(0, l.timeInSeconds);  // a negative length reads 00 : 00
+    totalMinutes = clockLength / 60;
+    totalSeconds = clockLength % 60;
+    SetTime();
+    // Every level gets its content and the chosen character, whether it opens
+    // with an instruction, a running clock or neither.
+    SetInitialProps();
+    if (l.showInstruction) startRoutine(ShowStartInstruction());
+    else if (l.isTimeBased) startClock();
+    if (!l.isTimeBased) {
+      if (GameObject* clockBox = gameplay_UI.levelTime->gameObject().parent()) clockBox->setActive(false);
+      else logError("ZEM_GameController: the clock text has no box to hide");
+    }
+  }
+
+  GamePlaySettings();
+  LogEvents::Instance().EventStarted(kAnalyticsScene, "gameplay_" + levelNumber() + "_started", "started");
+}
+
+void ZEM_GameController::SetInitialProps() {
+  gameplay_UI.pauseBtn->setActive(true);
+  Engine& e = Engine::current();
+  for (size_t i = 0; i < gameplay_Level_Props.size(); ++i) {
+    if (static_cast<int32_t>(i) != currentLevel) e.destroy(*gameplay_Level_Props[i].gameLevel);
+  }
+  level().gameLevel->setActive(true);
+
+  if (!hasPlayer()) {
+    logError("ZEM_GameController: no character to place");
+    return;
+  }
+  for (size_t i = 0; i < playerProps.size(); ++i) {
+    if (static_cast<int32_t>(i) != currentPlayer) e.destroy(*playerProps[i].player);
+  }
+  Gameplay_PlayerProps& p = playerProps[currentPlayer];
+  // The engine draws through its one camera; switching the object on is all
+  // a character's camera rig needs.
+  if (p.playerCamera) p.playerCamera->setActive(true);
+  if (p.playerControls) p.playerControls->setActive(true);
+  GameObject& spawn = *level().spawnPoint;
+  p.player->setWorldPosition(spawn.worldPosition());
+  p.player->setWorldEuler(spawn.worldEuler());
+  p.player->setActive(true);
+  if (!p.playerTextures.empty()) SetMaterials();
+}
+
+void ZEM_GameController::SetMaterials() {
+  Gameplay_PlayerProps& p = playerProps[currentPlayer];
+  const int32_t texture = indexOrFirst(GameManager::Instance().selectedTexture, p.playerTextures.size(), "texture");
+  Helper::SetTextures(*p.player, p.playerTextures[texture].get());
+}
+
+void ZEM_GameController::GamePlaySettings() {
+  const SaveData& save = SaveData::Instance();
+  if (!save.isMusic) soundProps.bgMusic->setEnabled(false);
+  if (!save.isSound) {
+    soundProps.countDownSFX->setEnabled(false);
+    soundProps.defaultBtnSFX->setEnabled(false);
+    soundProps.gameCompleteSFX->setEnabled(false);
+    soundProps.loseSFX->setEnabled(false);
+    soundProps.winSFX->setEnabled(false);
+  }
+}
+
+// ---------------------------------------------------------------- clock
+
+void ZEM_GameController::SetTime() {
+  if (totalSeconds == 0 && totalMinutes > 0) {  // 02 : 00 reads as 1 minute and 60 seconds
+    totalMinutes -= 1;
+    totalSeconds = 60;
+  }
+  const int32_t remaining = totalMinutes * 60 + totalSeconds;
+  auto twoDigits = [this](int32_t value) {
+    return value < 10 ? _Zero + std::to_string(value) : std::to_string(value);
+  };
+  _Minutes = twoDigits(remaining / 60);
+  _Seconds = twoDigits(remaining % 60);
+  levelTime = _Minutes + _Colon + _Seconds;
+  gameplay_UI.levelTime->setText(levelTime);
+}
+
+void ZEM_GameController::startClock() {
+  // A second press of play must not start a second clock counting beside it.
+  if (levelOver_ || Engine::current().routines().isRunning(clockRoutine_)) return;
+  clockRoutine_ = startRoutine(TimeManager());
+}
+
+Routine ZEM_GameController::TimeManager() {
+  // Real time: the clock goes on while game time stands (a paused clock
+  // keeps waking but does not count).
+  while (totalMinutes > 0 || totalSeconds > 0) {
+    if (GameManager::Instance().showStats) co_return;
+    co_await realSeconds(1);
+    if (!timerPaused) {
+      playIfOn(soundProps.countDownSFX);
+      totalSeconds -= 1;
+      SetTime();
+    }
+  }
+  if (hasLevel() && level().failOnTimeUp) {
+    GameManager::Instance().showStats = true;
+    LevelFailed();
+  }
+}
+
+// ---------------------------------------------------------------- instruction
+
+Routine ZEM_GameController::ShowStartInstruction() {
+  setTimeScale(0);
+  gameplay_UI.instructionPanel->setActive(true);
+  gameplay_UI.startInstruction->setText("");
+  const std::string instruction = level().levelInstruction;
+  std::string typed;
+  // One character at a time, where a character may be several UTF-8 bytes:
+  // a half character would not render.
+  for (size_t i = 0; i < instruction.size();) {
+    size_t end = i + 1;
+    while (end < instruction.size() && (static_cast<unsigned char>(instruction[end]) & 0xC0) == 0x80) ++end;
+    typed.append(instruction, i, end - i);
+    gameplay_UI.startInstruction->setText(typed);
+    i = end;
+    co_await realSeconds(0.01);
+  }
+}
+
+void ZEM_GameController::StartPlaying() {
+  setTimeScale(1);
+  gameplay_UI.instructionPanel->setActive(false);
+  if (hasLevel() && level().isTimeBased) startClock();
+}
+
+// ---------------------------------------------------------------- rewards
+
+void ZEM_GameController::CalculateRewardAmount() {
+  const Gameplay_Level_Props& l = level();
+  const GameManager& gm = GameManager::Instance();
+  // Single precision, left to right, as the rates were tuned.
+  float timeBonus = 0;
+  if (l.isTimeBased && l.timeInSeconds >= 1) {
+    const float left = static_cast<float>(totalMinutes * 60 + totalSeconds - 1);
+    timeBonus = std::floor(left / static_cast<float>(l.timeInSeconds) * 100.0f *
+                           static_cast<float>(l.timeReward) / 100.0f);
+    // The "- 1" makes an empty clock worth -1; a bonus never takes coins.
+    timeBonus = std::max(timeBonus, 0.0f);
+  }
+  const float killBonus = l.isKillingIncluded ? static_cast<float>(l.perKillReward * gm.totalKills) : 0.0f;
+  const float objectiveBonus =
+      l.isObjecttiveIncluded ? static_cast<float>(l.perObjectiveReward * gm.objectivesAchieved) : 0.0f;
+
+  const auto bonus = static_cast<int32_t>(killBonus + (timeBonus + objectiveBonus));
+  SaveData& save = SaveData::Instance();
+  save.Coins += bonus;
+  totalReward += bonus;
+
+  const std::string paid = coinText(static_cast<float>(l.winReward) + timeBonus + objectiveBonus + killBonus);
+  gameplay_UI.levelCompleteCoins->setText(paid);
+  gameplay_UI.gameCompleteCoins->setText(paid);
+  VELMORA_SaveLoad::SaveProgress();
+}
+
+void ZEM_GameController::DoubleYourReward() {
+  SaveData& save = SaveData::Instance();
+  save.Coins += totalReward;
+  VELMORA_SaveLoad::SaveProgress();
+  gameplay_UI.totalCoins->setText(std::to_string(save.Coins));
+  gameplay_UI.levelCompleteCoins->setText(std::to_string(2 * totalReward));
+}
+
+// ---------------------------------------------------------------- end of a level
+
+void ZEM_GameController::hidePlayerControls() {
+  if (!hasPlayer()) return;
+  if (Ref<GameObject>& controls = playerProps[currentPlayer].playerControls) controls->setActive(false);
+}
+
+void ZEM_GameController::LevelComplete() {
+  if (!hasLevel()) {
+    logError("ZEM_GameController: LevelComplete on a screen without levels");
+    return;
+  }
+  if (levelOver_) {
+    logWarning("ZEM_GameController: LevelComplete after the level had ended; nothing paid");
+    return;
+  }
+  levelOver_ = true;
+  // The time left is what the bonus pays for, and a finished level cannot
+  // run out of time afterwards.
+  stopRoutine(clockRoutine_);
+
+  hidePlayerControls();
+  SaveData& save = SaveData::Instance();
+  save.Coins += level().winReward;
+  totalReward += level().winReward;
+  CalculateRewardAmount();
+  startRoutine(LevelCompleteAction());
+}
+
+Routine ZEM_GameController::LevelCompleteAction() {
+  co_await seconds(GameWinDelay);
+  soundProps.bgMusic->stop();
+  playIfOn(soundProps.winSFX);
+
+  SaveData& save = SaveData::Instance();
+  LogEvents& analytics = LogEvents::Instance();
+  if (currentLevel == static_cast<int32_t>(gameplay_Level_Props.size()) - 1) {
+    gameplay_UI.gameCompletePanel->setActive(true);
+    analytics.EventCompleted(kAnalyticsScene, "gameplay_completed", "started");
+  } else {
+    // Completing the highest open level opens the next; a replay opens nothing.
+    if (GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked) save.LevelsUnlocked += 1;
+    gameplay_UI.levelCompletePanel->setActive(true);
+    analytics.EventCompleted(kAnalyticsScene, "gameplay_" + levelNumber() + "_completed", "started");
+  }
+  gameplay_UI.totalCoins->setText(std::to_string(save.Coins));
+  VELMORA_SaveLoad::SaveProgress();
+  setTimeScale(0);
+  ShowAds(0);
+}
+
+void ZEM_GameController::LevelFailed() {
+  if (!hasLevel() || levelOver_) return;
+  levelOver_ = true;
+  Gameplay_Level_Props& l = level();
+  // A failed level pays no bonus; the scene's rates come back with the next load.
+  l.timeReward = 0;
+  l.perKillReward = 0;
+  l.perObjectiveReward = 0;
+  CalculateRewardAmount();
+  SaveData::Instance().Coins += l.loseReward;
+  VELMORA_SaveLoad::SaveProgress();  // the consolation coins are progress too
+  hidePlayerControls();
+  startRoutine(LevelFailedAction());
+}
+
+Routine ZEM_GameController::LevelFailedAction() {
+  co_await seconds(GameLooseDelay);
+  soundProps.bgMusic->stop();
+  playIfOn(soundProps.loseSFX);
+  gameplay_UI.levelFailPanel->setActive(true);
+  gameplay_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
+  setTimeScale(0);
+  ShowAds(0);
+  LogEvents::Instance().EventFailed(kAnalyticsScene, "gameplay_" + levelNumber() + "_failed", "completed");
+}
+
+// ---------------------------------------------------------------- pause
+
+void ZEM_GameController::PauseGame() {
+  // Set rather than toggled, so a second press cannot leave the clock
+  // stopped after the resume.
+  timerPaused = true;
+  ShowAds(0);
+  setTimeScale(0);
+  setAudioPaused(true);
+  gameplay_UI.pausePanel->setActive(true);
+}
+
+void ZEM_GameController::ResumeGame() {
+  setTimeScale(1);
+  setAudioPaused(false);
+  gameplay_UI.pausePanel->setActive(false);
+  timerPaused = false;
+}
+
+void ZEM_GameController::ShowAds(int32_t id) {
+  // The level screen requests no advertisement of its own; this is where a
+  // request would go, with its label.
+  logDebug("ZEM_GameController: no ad for Game Play - Level : " + levelNumber());
+}
+
+// ---------------------------------------------------------------- ways out
+
+void ZEM_GameController::RetryLevel() {
+  leave(Engine::current().scenes().activeSceneName(), "gameplay_to_replay_level");
+}
+
+void ZEM_GameController::NextLevel() {
+  if (leaving_) return;
+  GameManager& gm = GameManager::Instance();
+  if (gm.selectedLevel < static_cast<int32_t>(gameplay_Level_Props.size()) - 1) gm.selectedLevel += 1;
+  leave(enumName(NextScene), "gameplay_to_next_level");
+}
+
+void ZEM_GameController::MainMenu() { leave(enumName(PreviousScene), "gameplay_to_main_menu"); }
+
+void ZEM_GameController::leave(std::string sceneName, const char* analyticsId) {
+  // One way out at a time: a second press must not load twice or skip a level.
+  if (leaving_) return;
+  leaving_ = true;
+  gameplay_UI.loadingPanel->setActive(true);
+  startRoutine(LoadScene(std::move(sceneName)));
+  LogEvents::Instance().Event(kAnalyticsScene, analyticsId, "completed");
+}
+
+Routine ZEM_GameController::LoadScene(std::string levelName) {
+  gameplay_UI.pausePanel->setActive(false);
+  gameplay_UI.levelCompletePanel->setActive(false);
+  gameplay_UI.levelFailPanel->setActive(false);
+  gameplay_UI.gameCompletePanel->setActive(false);
+  co_await realSeconds(1);  // game time may stand under a result panel
+  co_await progressLoadingBar(gameplay_UI.loadingBarFill, gameplay_UI.loadProgressText, std::move(levelName));
+}
