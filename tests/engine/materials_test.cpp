@@ -10,25 +10,15 @@
 #include "engine/gfx/draw_context.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recording_draw_context.h"
 #include "tests/support/test_host.h"
 
 using namespace engine;
 
 namespace {
 
-struct DrawnQuad {
-  const Texture* texture;
-  Quad quad;
-  Color tint;
-};
-
-class RecordingContext : public DrawContext {
- public:
-  void drawQuad(const Texture* texture, const Quad& quad, const QuadUv&, Color tint) override {
-    quads.push_back({texture, quad, tint});
-  }
-  std::vector<DrawnQuad> quads;
-};
+using testing_support::DrawnQuad;
+using testing_support::RecordingContext;
 
 void writePng(const std::filesystem::path& file, int size) {
   Texture picture(size, size);

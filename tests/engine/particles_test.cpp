@@ -12,25 +12,15 @@
 #include "engine/platform/random.h"
 #include "engine/serial/scene_loader.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/recording_draw_context.h"
 #include "tests/support/test_host.h"
 
 using namespace engine;
 
 namespace {
 
-struct DrawnQuad {
-  const Texture* texture;
-  Quad quad;
-  Color tint;
-};
-
-class RecordingContext : public DrawContext {
- public:
-  void drawQuad(const Texture* texture, const Quad& quad, const QuadUv&, Color tint) override {
-    quads.push_back({texture, quad, tint});
-  }
-  std::vector<DrawnQuad> quads;
-};
+using testing_support::DrawnQuad;
+using testing_support::RecordingContext;
 
 Vec2 centreOf(const Quad& q) {
   return {(q.corner[0].x + q.corner[2].x) / 2, (q.corner[0].y + q.corner[2].y) / 2};

@@ -20,6 +20,7 @@
 #include "engine/gfx/ui/ui_input.h"
 #include "engine/gfx/ui/ui_rect.h"
 #include "tests/engine/gfx/pixels.h"
+#include "tests/support/recording_draw_context.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 
@@ -30,20 +31,8 @@ const std::filesystem::path kFixtures = std::filesystem::path(SALON_SOURCE_DIR) 
 
 // ---------------------------------------------------------------- helpers
 
-struct DrawnQuad {
-  const Texture* texture;
-  Quad quad;
-  QuadUv uv;
-  Color tint;
-};
-
-class RecordingContext : public DrawContext {
- public:
-  void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override {
-    quads.push_back({texture, quad, uv, tint});
-  }
-  std::vector<DrawnQuad> quads;
-};
+using testing_support::DrawnQuad;
+using testing_support::RecordingContext;
 
 std::vector<DrawnQuad> drawnBy(Drawable& d) {
   RecordingContext context;
