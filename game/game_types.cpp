@@ -13,7 +13,17 @@
 #include "game/salon/scale_ping_pong.h"
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
+#include "game/screens/auto_close_notice.h"
+#include "game/screens/item_info.h"
+#include "game/screens/item_list.h"
+#include "game/screens/mode_selection.h"
+#include "game/screens/handle_phase.h"
+#include "game/screens/mrs_manager.h"
+#include "game/screens/scene_link.h"
+#include "game/screens/velmora_level_selection.h"
+#include "game/screens/velmora_main_menu.h"
 #include "game/screens/velmora_splash_screen.h"
+#include "game/screens/zem_player_selection.h"
 
 void registerGameTypes() {
   engine::registry().add<VELMORA_SplashScreen>();
@@ -29,4 +39,14 @@ void registerGameTypes() {
   engine::registry().add<Drag>();
   engine::registry().add<PlayerItems>();
   engine::registry().add<TreatmentSteps>();
+  engine::registry().add<ItemInfo>();
+  engine::registry().add<ItemList>();
+  engine::registry().add<ModeSelection>();
+  engine::registry().add<AutoCloseNotice>();
+  engine::registry().add<ZEM_PlayerSelection>();
+  engine::registry().add<VELMORA_MainMenu>();
+  engine::registry().add<SceneLink>();
+  engine::registry().add<MRS_Manager>();
+  engine::registry().add<VELMORA_LevelSelection>();
+  engine::registry().add<HandlePhase>();
 }

@@ -1,0 +1,204 @@
+#include "game/screens/mode_selection.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "game/core/game_manager.h"
+#include "game/core/load_guard.h"
+#include "game/core/lock_list_merge.h"
+#include "game/core/log_events.h"
+#include "game/core/save_data.h"
+#include "game/core/velmora_save_load.h"
+#include "game/core/zem_ads_manager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int32_t kRewardedCoins = 3000;
+
+void playIfSet(const Ref<AudioSource>& source) {
+  if (source && source->isActiveAndEnabled()) source->play();
+}
+
+void showIfSet(const Ref<GameObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+
+}  // namespace
+
+void ModeSelection::fields(FieldVisitor& v) {
+  v("soundProps", soundProps);
+  v("uIElements", uIElements);
+  v("loadTime", loadTime);
+  v("loadNow", loadNow);
+  v("selectedMode", selectedMode);
+  v("modeList", modeList);
+  v("rewardType", rewardType);
+}
+
+void ModeSelection::ops(OpTable<ModeSelection>& op) {
+  op("SelectItem", &ModeSelection::SelectItem);
+  op("GetRewardedCoins", &ModeSelection::GetRewardedCoins);
+  op("OnRewardedVideoComplete", &ModeSelection::OnRewardedVideoComplete);
+  op("CheckVideoStatus", &ModeSelection::CheckVideoStatus);
+  op("WatchRewardedVideo", &ModeSelection::WatchRewardedVideo);
+}
+
+int32_t ModeSelection::modeCount() const {
+  return modeList ? static_cast<int32_t>(modeList->itemValues.size()) : 0;
+}
+
+void ModeSelection::showCoins() { uIElements.totalCoins->setText(std::to_string(SaveData::Instance().Coins)); }
+
+// ---------------------------------------------------------------- set-up
+
+void ModeSelection::start() {
+  ensureProgressLoaded();
+  showCoins();
+  SetInitialValues();
+  GetPlayerInfo();
+  LogEvents::Instance().EventStarted("ModeSelection:Started", "ModeSelection:Started", "Started");
+}
+
+void ModeSelection::SetInitialValues() {
+  if (uIElements.modePanel) {
+    if (ItemList* list = uIElements.modePanel->getComponent<ItemList>()) modeList = list;
+  }
+  if (modeList) {
+    std::vector<ItemValues>& modes = modeList->itemValues;
+    mergeLockList(SaveData::Instance().Players, modes, [](ItemValues& item) -> bool& { return item.isLocked; });
+    for (size_t i = 0; i < modes.size(); ++i) {
+      if (!modes[i].itemInfo || !modes[i].itemInfo->itemBtn) continue;
+      const int32_t index = static_cast<int32_t>(i);
+      modes[i].itemInfo->itemBtn->addListener([this, index] {
+        SelectItem(index);
+        // A video mode opens by watching: the press has recorded it above.
+        if (modeList && index < modeCount()) {
+          const ItemValues& mode = modeList->itemValues[index];
+          if (!loadNow && mode.isLocked && mode.videoUnlock) WatchRewardedVideo();
+        }
+      });
+    }
+  }
+  VELMORA_SaveLoad::SaveProgress();
+}
+
+void ModeSelection::GetPlayerInfo() {
+  if (!modeList) return;
+  for (const ItemValues& mode : modeList->itemValues) {
+    if (!mode.itemInfo) continue;
+    ItemInfo& info = *mode.itemInfo;
+    if (!mode.isLocked) {
+      showIfSet(info.videoBtn, false);
+      showIfSet(info.coinSlot, false);
+    } else if (mode.videoUnlock) {
+      showIfSet(info.videoBtn, true);
+      showIfSet(info.coinSlot, false);
+    } else if (mode.coinsUnlock) {
+      showIfSet(info.videoBtn, false);
+      showIfSet(info.coinSlot, true);
+      if (info.unlockCoins) info.unlockCoins->setText(std::to_string(mode.requiredCoins));
+    }
+    // Locked with neither way to open: the scene's look stays.
+  }
+}
+
+// ---------------------------------------------------------------- presses
+
+void ModeSelection::SelectItem(int32_t selectedIndex) {
+  // Once a mode is loading, a press neither plays nor changes where the
+  // bar leads.
+  if (loadNow) return;
+  selectedMode = selectedIndex;
+  playIfSet(soundProps.selectionBtnSFX);
+  rewardType = RewardType::SelectionItem;
+
+  if (modeList && selectedIndex >= 0 && selectedIndex < modeCount()) {
+    ItemValues& mode = modeList->itemValues[selectedIndex];
+    SaveData& save = SaveData::Instance();
+    if (!mode.isLocked) {
+      GameManager::Instance().selectedPlayer = selectedIndex;
+      uIElements.fillBar->setFillAmount(0);
+      uIElements.loadingPanel->setActive(true);
+      uIElements.modePanel->setActive(false);
+      loadNow = true;
+      ZEM_AdsManager::ShowInterstitial(1, "Mode Selection");
+    } else if (!mode.videoUnlock && mode.coinsUnlock) {
+      if (save.Coins >= mode.requiredCoins) {
+        mode.isLocked = false;
+        if (static_cast<size_t>(selectedIndex) < save.Players.size()) save.Players[selectedIndex].isLocked = false;
+        save.Coins -= mode.requiredCoins;
+        VELMORA_SaveLoad::SaveProgress();
+        GetPlayerInfo();
+        playIfSet(soundProps.purchaseSFX);
+      } else {
+        showIfSet(uIElements.notEnoughPanel, true);
+      }
+    }
+    // Locked for a video (or with no way to open): the press only recorded
+    // the mode, so that a video watched afterwards opens it.
+  }
+  if (uIElements.totalCoins) showCoins();
+}
+
+void ModeSelection::GetRewardedCoins() { rewardType = RewardType::Coins; }
+
+void ModeSelection::WatchRewardedVideo() {
+  // The ad manager (MyAdsManager) shows rewarded videos; it is not part of
+  // the game yet, so no video is ever available here. Once it is:
+  //
+  //   if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
+  //     ads->ShowRewardedVideos();  // its completed event calls OnRewardedVideoComplete
+  //     return;
+  //   }
+  showIfSet(uIElements.noVideoPanel, true);
+}
+
+void ModeSelection::OnRewardedVideoComplete() {
+  SaveData& save = SaveData::Instance();
+  if (rewardType == RewardType::Coins) {
+    save.Coins += kRewardedCoins;
+    if (uIElements.totalCoins) showCoins();
+  } else if (rewardType == RewardType::SelectionItem) {
+    if (selectedMode >= 0 && selectedMode < modeCount() && modeList->itemValues[selectedMode].isLocked) {
+      modeList->itemValues[selectedMode].isLocked = false;
+    }
+    // The recorded mode may lie outside the stored list (a press on a
+    // button the scene numbers beyond it): nothing to open then.
+    if (selectedMode >= 0 && static_cast<size_t>(selectedMode) < save.Players.size()) {
+      save.Players[selectedMode].isLocked = false;
+    } else {
+      logError("ModeSelection: rewarded mode " + std::to_string(selectedMode) + " is not among the " +
+               std::to_string(save.Players.size()) + " stored lock entries; nothing opened");
+    }
+  }
+  VELMORA_SaveLoad::SaveProgress();
+  rewardType = RewardType::none;
+  playIfSet(soundProps.purchaseSFX);
+  GetPlayerInfo();
+}
+
+// ---------------------------------------------------------------- loading
+
+// The timed loading bar, stepped by the screen itself.
+void ModeSelection::update() {
+  if (!loadNow || !uIElements.fillBar) return;
+  Image& bar = *uIElements.fillBar;
+  const float dt = Engine::current().time().deltaTime;
+  bar.setFillAmount(loadTime > 0 ? bar.fillAmount() + dt / loadTime : 1.0f);
+  if (bar.fillAmount() < 1) return;
+  loadNow = false;
+  openSelectedScene();
+}
+
+void ModeSelection::openSelectedScene() {
+  SceneManager& scenes = Engine::current().scenes();
+  switch (selectedMode) {
+    case 0: scenes.loadSceneAsync("FashionStyle"); break;
+    case 1: scenes.loadSceneAsync("IndianStyle"); break;
+    case 2: scenes.loadScene("RedCarpetStyle"); break;
+    default: logError("ModeSelection: no scene for mode " + std::to_string(selectedMode)); break;
+  }
+}

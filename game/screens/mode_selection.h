@@ -1,0 +1,55 @@
+// ModeSelection: the row of game modes. An open mode fills the loading bar
+// over `loadTime` seconds of game time and opens its scene (0
+// "FashionStyle", 1 "IndianStyle", 2 "RedCarpetStyle"); a locked mode opens
+// with coins or by a rewarded video. The lock flags are SaveData::Players,
+// entry i for mode i, shared with character selection.
+//
+// The mode buttons get their click handlers at start (the scene leaves their
+// click lists empty); a "free coins" button calls GetRewardedCoins and then
+// WatchRewardedVideo.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+#include "game/screens/item_list.h"
+#include "game/screens/mode_selection_sounds.h"
+#include "game/screens/mode_selection_ui.h"
+#include "game/screens/reward_type.h"
+
+class ModeSelection : public engine::Component {
+  ENGINE_COMPONENT(ModeSelection)
+
+  ModeSelection_Sounds soundProps;
+  ModeSelectionUI uIElements;
+  float loadTime = 4;
+  bool loadNow = false;      // a mode was chosen and the bar is filling
+  int32_t selectedMode = 0;  // the last mode pressed
+  engine::Ref<ItemList> modeList;  // found at start on modePanel
+  RewardType rewardType = RewardType::none;
+
+  void fields(engine::FieldVisitor& v) override;
+  static void ops(engine::OpTable<ModeSelection>& op);
+
+  void start() override;
+  void update() override;
+
+  // --- bound in the scene
+  void SelectItem(int32_t selectedIndex);
+  void GetRewardedCoins();
+  void OnRewardedVideoComplete();
+  void CheckVideoStatus() {}
+  // Asks the ad manager for the rewarded video of what was last recorded
+  // (a mode press or GetRewardedCoins), or shows the no-video notice.
+  void WatchRewardedVideo();
+
+  // --- the screen's own steps
+  void SetInitialValues();
+  void GetPlayerInfo();
+
+ private:
+  int32_t modeCount() const;
+  void showCoins();
+  void openSelectedScene();
+};

@@ -1,0 +1,37 @@
+#include "game/screens/scene_link.h"
+
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+#include "game/screens/loading_bars.h"
+
+using namespace engine;
+
+void SceneLink::fields(FieldVisitor& v) {
+  v("sceneName", sceneName);
+  v("fillBar", fillBar);
+  v("uiPanel", uiPanel);
+  v("loadingPanel", loadingPanel);
+  v("seconds", seconds);
+}
+
+void SceneLink::Open() {
+  if (opening_) return;
+  if (sceneName.empty()) {
+    logError("SceneLink on '" + gameObject().path() + "': no scene to open");
+    return;
+  }
+  opening_ = true;
+  LoadingPanels panels{uiPanel, loadingPanel};
+  // Under the hidden panel the bar would stop half way and never open the
+  // scene; the panel stays up instead.
+  if (uiPanel) {
+    for (GameObject* o = &gameObject(); o; o = o->parent()) {
+      if (o == &*uiPanel) {
+        logError("SceneLink on '" + gameObject().path() + "' sits inside the panel it hides; the panel stays up");
+        panels.hide = nullptr;
+        break;
+      }
+    }
+  }
+  startRoutine(timedLoadingBar(fillBar, seconds, sceneName, panels));
+}

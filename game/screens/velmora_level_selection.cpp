@@ -1,0 +1,112 @@
+#include "game/screens/velmora_level_selection.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+#include "game/core/game_manager.h"
+#include "game/core/load_guard.h"
+#include "game/core/scenes.h"
+#include "game/screens/loading_bars.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kOwner = "VELMORA_LevelSelection";
+constexpr float kSlideX = 1300;
+constexpr float kPanelY = 67;
+constexpr float kLevelLoadSeconds = 4;
+constexpr float kMenuLoadSeconds = 3;
+constexpr float kBackSeconds = 3;
+
+}  // namespace
+
+void VELMORA_LevelSelection::fields(FieldVisitor& v) {
+  v("uiPanel", uiPanel);
+  v("loadingPanel", loadingPanel);
+  v("fillBar", fillBar);
+  v("modesInfo", modesInfo);
+  v("selectionSFX", selectionSFX);
+  v("selectedIndex", selectedIndex);
+  v("timeInterval", timeInterval);
+  v("mRS_Managers", mRS_Managers);
+  v("loadLevel", loadLevel);
+}
+
+void VELMORA_LevelSelection::ops(OpTable<VELMORA_LevelSelection>& op) {
+  op("RightSeletionBtn", &VELMORA_LevelSelection::RightSeletionBtn);
+  op("LeftSelectionBtn", &VELMORA_LevelSelection::LeftSelectionBtn);
+  op("SelectItem", &VELMORA_LevelSelection::SelectItem);
+  op("Menu", &VELMORA_LevelSelection::Menu);
+  op("BackFun", &VELMORA_LevelSelection::BackFun);
+}
+
+void VELMORA_LevelSelection::start() {
+  Engine& e = Engine::current();
+  e.time().timeScale = 1;
+  e.service<Audio>().setPaused(false);
+  e.service<Audio>().setMasterVolume(1);
+  ensureProgressLoaded();
+  mRS_Managers = setCarouselPanels(modesInfo, kOwner);
+  selectedIndex = carouselIndexOrFirst(selectedIndex, mRS_Managers.size(), kOwner);
+}
+
+// The ring is the panels the carousel has; with every entry of modesInfo set,
+// as the scene is meant to be, that is modesInfo's length.
+void VELMORA_LevelSelection::RightSeletionBtn() {
+  if (!readyToTurn(mRS_Managers, selectedIndex, kOwner)) return;
+  const int32_t count = static_cast<int32_t>(mRS_Managers.size());
+  turnTo(selectedIndex + 1 >= count ? 0 : selectedIndex + 1, -kSlideX, kSlideX);
+}
+
+void VELMORA_LevelSelection::LeftSelectionBtn() {
+  if (!readyToTurn(mRS_Managers, selectedIndex, kOwner)) return;
+  const int32_t count = static_cast<int32_t>(mRS_Managers.size());
+  turnTo(selectedIndex - 1 < 0 ? count - 1 : selectedIndex - 1, kSlideX, -kSlideX);
+}
+
+void VELMORA_LevelSelection::turnTo(int32_t index, float outX, float inX) {
+  slidePanel(*mRS_Managers[selectedIndex], {outX, kPanelY, 0}, timeInterval);
+  selectedIndex = index;
+  MRS_Manager& next = *mRS_Managers[selectedIndex];
+  placePanel(next, {inX, kPanelY, 0});
+  slidePanel(next, {0, kPanelY, 0}, timeInterval);
+  GameManager::Instance().selectedPlayer = selectedIndex;
+}
+
+void VELMORA_LevelSelection::SelectItem(int32_t levelButton) {
+  const std::string* scene = enumInfo<LoadLevel>().nameOf(levelButton);
+  if (!scene) {
+    logError(std::string(kOwner) + ": level button " + std::to_string(levelButton) + " has no salon scene");
+    return;
+  }
+  if (!beginLeaving()) return;
+  if (loadingPanel) loadingPanel->setActive(true);
+  loadLevel = static_cast<LoadLevel>(levelButton);
+  startRoutine(Loading(*scene, kLevelLoadSeconds));
+  if (selectionSFX) selectionSFX->play();
+}
+
+void VELMORA_LevelSelection::Menu() {
+  if (!beginLeaving()) return;
+  startRoutine(Loading(enumName(Scenes::MyMainMenu), kMenuLoadSeconds));
+}
+
+// The interface stays up under this bar.
+void VELMORA_LevelSelection::BackFun() {
+  if (!beginLeaving()) return;
+  tweenedLoadingBar(fillBar, kBackSeconds, static_cast<int>(Scenes::MyMainMenu), Ease::Linear, loadingPanel);
+}
+
+Routine VELMORA_LevelSelection::Loading(std::string sceneName, float delay) {
+  return timedLoadingBar(fillBar, delay, std::move(sceneName), {uiPanel, loadingPanel});
+}
+
+bool VELMORA_LevelSelection::beginLeaving() {
+  if (leaving_) {
+    logWarning(std::string(kOwner) + ": already on the way to another scene; the press is ignored");
+    return false;
+  }
+  leaving_ = true;
+  return true;
+}

@@ -1,0 +1,61 @@
+#include "game/screens/velmora_main_menu.h"
+
+#include <string>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/platform/os_services.h"
+#include "game/core/load_guard.h"
+#include "game/core/save_data.h"
+#include "game/core/velmora_save_load.h"
+#include "game/screens/loading_bars.h"
+
+using namespace engine;
+
+void VELMORA_MainMenu::fields(FieldVisitor& v) {
+  v("playerAvatars", playerAvatars);
+  v("settingsProps", settingsProps);
+  v("menu_UI", menu_UI);
+  v("NextScene", NextScene);
+  v("loadTime", loadTime);
+}
+
+void VELMORA_MainMenu::ops(OpTable<VELMORA_MainMenu>& op) {
+  op("PlayBtn", &VELMORA_MainMenu::PlayBtn);
+  op("Exit", &VELMORA_MainMenu::Exit);
+  op("ResetSaveData", &VELMORA_MainMenu::ResetSaveData);
+  op("RateUs", &VELMORA_MainMenu::RateUs);
+  op("MoreFunBtn", &VELMORA_MainMenu::MoreFunBtn);
+  op("PrivacyPolicy", &VELMORA_MainMenu::PrivacyPolicy);
+  op("UpdateStatus", &VELMORA_MainMenu::UpdateStatus);
+}
+
+void VELMORA_MainMenu::start() {
+  Engine& e = Engine::current();
+  e.time().timeScale = 1;
+  e.service<Audio>().setPaused(false);
+  e.service<Audio>().setMasterVolume(1);
+  ensureProgressLoaded();
+  os().setMultiTouch(false);
+  if (menu_UI.totalCoins) menu_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
+}
+
+void VELMORA_MainMenu::PlayBtn() {
+  if (loading_) return;
+  loading_ = true;
+  startRoutine(LoadScene());
+}
+
+Routine VELMORA_MainMenu::LoadScene() {
+  return timedLoadingBar(menu_UI.fillBar, loadTime, enumName(Scenes::MyLevelSelection),
+                         {menu_UI.uiPanel, menu_UI.loadingPanel});
+}
+
+void VELMORA_MainMenu::Exit() { os().quit(); }
+
+// The record in memory is untouched, so the load step, finding no file,
+// writes the same progress to a new one.
+void VELMORA_MainMenu::ResetSaveData() {
+  VELMORA_SaveLoad::DeleteProgress();
+  VELMORA_SaveLoad::LoadProgress();
+}

@@ -1,0 +1,169 @@
+// The main menu: its start, Play behind the timed bar, the progress reset,
+// Exit, and the scene links to character and mode selection.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
+#include "engine/platform/os_services.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_data.h"
+#include "game/core/velmora_save_load.h"
+#include "game/game_types.h"
+#include "game/screens/scene_link.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+using testing_support::LogCapture;
+using testing_support::TestHost;
+
+const std::string kContent = std::string(SALON_SOURCE_DIR) + "/tests/fixtures/menus";
+
+struct MenuHost : TestHost {
+  MenuHost() : TestHost(kContent, registerGameTypes) {}
+  std::string scene() { return engine().scenes().activeSceneName(); }
+  // Frames from now until the active scene is `name`, or -1.
+  int framesUntil(const std::string& name, int maxFrames = 600) {
+    for (int frame = 1; frame <= maxFrames; ++frame) {
+      step();
+      if (scene() == name) return frame;
+    }
+    return -1;
+  }
+};
+
+nlohmann::json savedFile() {
+  std::ifstream in(VELMORA_SaveLoad::filePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return nlohmann::json::parse(text.str());
+}
+
+TEST(MainMenu, StartPutsTheEngineIntoItsPlayingStateAndShowsTheSavedCoins) {
+  MenuHost host;
+  std::ofstream(VELMORA_SaveLoad::filePath()) << R"({"Coins": 1234, "LevelsUnlocked": 2})";
+  host.engine().time().timeScale = 0;
+  host.engine().service<engine::Audio>().setPaused(true);
+  host.engine().service<engine::Audio>().setMasterVolume(0.3f);
+  engine::os().setMultiTouch(true);
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  EXPECT_EQ(host.engine().time().timeScale, 1);
+  EXPECT_FALSE(host.engine().service<engine::Audio>().paused());
+  EXPECT_EQ(host.engine().service<engine::Audio>().masterVolume(), 1);
+  EXPECT_FALSE(engine::os().multiTouch());
+  EXPECT_TRUE(GameManager::Instance().Initialized);
+  EXPECT_EQ(SaveData::Instance().Coins, 1234) << "the menu as first screen loads the progress file";
+  EXPECT_EQ(host.component<engine::Text>("Canvas/Menu/Coins").text(), "1234");
+}
+
+TEST(MainMenu, PlayOpensLevelSelectionAboutFourSecondsLater) {
+  MenuHost host;
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  host.click("Canvas/Menu/Play");  // the click's own frame is the bar's first
+  EXPECT_FALSE(host.object("Canvas/Menu").activeSelf());
+  EXPECT_TRUE(host.object("Canvas/Loading").activeSelf());
+  const float fill = host.component<engine::Image>("Canvas/Loading/Fill").fillAmount();
+  EXPECT_LT(fill, 0.05f) << "the bar starts empty, not where the scene left it";
+  const int frames = host.framesUntil("MyLevelSelection");
+  EXPECT_NEAR(frames, 4 * 60 - 1, 2) << "4 s of game time at 60 frames a second";
+}
+
+TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
+  MenuHost host;
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  SaveData& save = SaveData::Instance();
+  save.Coins = 1234;
+  save.LevelsUnlocked = 3;
+  save.Players.resize(2);
+  save.Players[1].isLocked = false;
+  save.SalonDressUpItems.Dresslock = {true, false, true};
+  // A file that disagrees with the record: the reset must not take it in.
+  std::ofstream(VELMORA_SaveLoad::filePath()) << R"({"Coins": 5, "LevelsUnlocked": 1})";
+
+  host.click("Canvas/Menu/Reset");
+
+  ASSERT_TRUE(std::filesystem::exists(VELMORA_SaveLoad::filePath()));
+  const nlohmann::json file = savedFile();
+  EXPECT_EQ(file["Coins"], 1234);
+  EXPECT_EQ(file["LevelsUnlocked"], 3);
+  ASSERT_EQ(file["Players"].size(), 2u);
+  EXPECT_EQ(file["Players"][0]["isLocked"], true);
+  EXPECT_EQ(file["Players"][1]["isLocked"], false);
+  EXPECT_EQ(file["SalonDressUpItems"]["Dresslock"], nlohmann::json({true, false, true}));
+  EXPECT_EQ(save.Coins, 1234) << "what the player sees does not change";
+  EXPECT_EQ(save.LevelsUnlocked, 3);
+}
+
+TEST(MainMenu, ExitQuitsTheGame) {
+  MenuHost host;
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  EXPECT_FALSE(engine::os().quitRequested());
+  host.click("Canvas/Menu/Exit");
+  EXPECT_TRUE(engine::os().quitRequested());
+}
+
+TEST(SceneLinks, MenuButtonsOpenTheirScreensBehindTheBar) {
+  struct Case { const char* button; const char* scene; };
+  for (const Case& c : {Case{"Canvas/Menu/Characters", "MyPlayerSelection"},
+                        Case{"Canvas/Menu/Modes", "ModeSelection"}}) {
+    MenuHost host;
+    ASSERT_TRUE(host.load("MyMainMenu"));
+    host.step();
+    host.click(c.button);
+    EXPECT_FALSE(host.object("Canvas/Menu").activeSelf()) << c.button;
+    EXPECT_TRUE(host.object("Canvas/Loading").activeSelf()) << c.button;
+    EXPECT_NEAR(host.framesUntil(c.scene), 3 * 60 - 1, 2) << c.button;
+  }
+}
+
+TEST(SceneLinks, ALinkInsideThePanelItHidesKeepsThePanelUpAndStillOpens) {
+  MenuHost host;
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  auto& link = host.object("Canvas/Menu/Play").addComponent<SceneLink>();
+  link.sceneName = "ModeSelection";
+  link.fillBar = host.component<engine::Image>("Canvas/Loading/Fill");
+  link.uiPanel = host.object("Canvas/Menu");
+  link.seconds = 0.5f;
+  LogCapture log;
+  link.Open();
+  EXPECT_TRUE(log.contains("inside the panel it hides"));
+  EXPECT_TRUE(host.object("Canvas/Menu").activeSelf());
+  EXPECT_GT(host.framesUntil("ModeSelection", 60), 0);
+}
+
+TEST(SceneLinks, ALinkWithoutASceneStaysAndSaysSo) {
+  MenuHost host;
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  auto& link = host.object("MainMenu/ToModes").addComponent<SceneLink>();  // no fields set
+  LogCapture log;
+  link.Open();
+  EXPECT_TRUE(log.contains("no scene to open"));
+  host.step(10);
+  EXPECT_EQ(host.scene(), "MyMainMenu");
+}
+
+// The game's own menu scene loads with every reference and operation bound.
+TEST(MainMenu, TheGamesMenuSceneLoads) {
+  TestHost host({}, registerGameTypes);
+  LogCapture log;
+  ASSERT_TRUE(host.load("MyMainMenu")) << (log.lines.empty() ? "" : log.lines.front());
+  host.step();
+  EXPECT_EQ(host.component<engine::Text>("Canvas/Menu/TopBar/Coins").text(),
+            std::to_string(SaveData::Instance().Coins));
+}
+
+}  // namespace
