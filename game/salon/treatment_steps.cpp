@@ -1,10 +1,11 @@
 #include "game/salon/treatment_steps.h"
 
+#include "engine/core/engine.h"
 #include "engine/platform/log.h"
 
 using namespace engine;
 
-bool TreatmentStep::reached() const {
+bool TreatmentStep::reached(const std::vector<Color>& before) const {
   switch (goal) {
     case TreatmentGoal::ImagesShown:
       for (const auto& image : images)
@@ -19,10 +20,12 @@ bool TreatmentStep::reached() const {
     case TreatmentGoal::ObjectShown:
       return shown->activeInHierarchy();
     case TreatmentGoal::ImagesTinted:
-      for (const auto& image : images) {
-        if (!image) return false;
-        const Color c = image->color();
-        if (c.r == 1 && c.g == 1 && c.b == 1) return false;
+      // Hair pieces start in their own hair colour, not white, and a later
+      // bottle may go over a lock an earlier one coloured: what counts is a
+      // change of colour during this step.
+      for (size_t i = 0; i < images.size(); ++i) {
+        if (!images[i] || i >= before.size()) return false;
+        if (images[i]->color() == before[i]) return false;
       }
       return true;
   }
@@ -35,6 +38,17 @@ void TreatmentSteps::awake() {
     if (step.tool) step.tool->setActive(false);
 }
 
+void TreatmentSteps::start() {
+  if (autoBegin) startRoutine(beginWhenTimeRuns());
+}
+
+// Checked from the routine pass on, so the level screen's own start (which
+// may stop game time for its instruction) has run first.
+Routine TreatmentSteps::beginWhenTimeRuns() {
+  co_await until([] { return Engine::current().time().timeScale > 0; });
+  BeginSteps();
+}
+
 void TreatmentSteps::BeginSteps() {
   if (begun_) return;
   begun_ = true;
@@ -45,6 +59,8 @@ void TreatmentSteps::showStep(int32_t index) {
   currentStep = index;
   if (index >= static_cast<int32_t>(steps.size())) return;
   const TreatmentStep& step = steps[index];
+  stepStartColors_.clear();
+  for (const auto& image : step.images) stepStartColors_.push_back(image ? image->color() : Color{});
   if (hintText) hintText->setText(step.hint);
   if (step.tool) step.tool->setActive(true);
 }
@@ -52,7 +68,7 @@ void TreatmentSteps::showStep(int32_t index) {
 Routine TreatmentSteps::run() {
   for (int32_t i = 0; i < static_cast<int32_t>(steps.size()); ++i) {
     showStep(i);
-    co_await until([this, i] { return steps[i].reached(); });
+    co_await until([this, i] { return steps[i].reached(stepStartColors_); });
     co_await seconds(nextStepDelay);
     if (steps[i].tool) steps[i].tool->setActive(false);
   }

@@ -4,13 +4,20 @@
 // `onComplete` calls run once (the scene binds the level controller's
 // LevelComplete there).
 //
+// The steps begin with BeginSteps, or by themselves with `autoBegin`: then
+// the first tool comes in the first frame in which game time runs. The level
+// screen holds game time at 0 under its instruction panel, so a level that
+// opens with an instruction gets its first tool when the player presses play,
+// and one without gets it at once — one wiring for every level of a scene.
+//
 // Goals, each read from the scene as it is:
 //   ImagesShown      every image in `images` is enabled (foam patches shown)
 //   TargetsConsumed  the tool's Drag has consumed `totalTriggers` targets
 //                    (patches washed away, strands cut)
 //   HairParameters   every named parameter of `hair` has reached `top`
 //   ObjectShown      `shown` is switched on (the dried hair)
-//   ImagesTinted     every image in `images` is no longer plain white
+//   ImagesTinted     every image in `images` has changed colour since the
+//                    step began (a second bottle over the same lock counts)
 #pragma once
 
 #include <string>
@@ -53,7 +60,8 @@ struct TreatmentStep {
     v("top", top);
     v("shown", shown);
   }
-  bool reached() const;
+  // `before`: the images' colours when the step began (ImagesTinted).
+  bool reached(const std::vector<engine::Color>& before) const;
 };
 
 class TreatmentSteps : public engine::Component {
@@ -63,6 +71,7 @@ class TreatmentSteps : public engine::Component {
   std::vector<engine::OpCall> onComplete;
   engine::Ref<engine::Text> hintText;  // optional
   float nextStepDelay = 0.6f;          // game seconds between a goal and the next tool
+  bool autoBegin = false;              // begin once game time runs, without a bound call
 
   // Run-time: the step being played, -1 before the first, steps.size() once done.
   int32_t currentStep = -1;
@@ -72,17 +81,21 @@ class TreatmentSteps : public engine::Component {
     v("onComplete", onComplete);
     v("hintText", hintText);
     v("nextStepDelay", nextStepDelay);
+    v("autoBegin", autoBegin);
   }
   static void ops(engine::OpTable<TreatmentSteps>& op) { op("BeginSteps", &TreatmentSteps::BeginSteps); }
 
   void awake() override;
+  void start() override;
   // Starts the first step; bound to the level's start (after its instruction).
   void BeginSteps();
   bool finished() const { return currentStep >= static_cast<int32_t>(steps.size()); }
 
  private:
   engine::Routine run();
+  engine::Routine beginWhenTimeRuns();
   void showStep(int32_t index);
 
   bool begun_ = false;
+  std::vector<engine::Color> stepStartColors_;  // of the running step's images
 };

@@ -23,6 +23,7 @@ struct StepsHost : testing_support::TestHost {
         }) {
     load("Steps");
   }
+  engine::Image& patch(int n) { return component<engine::Image>("Canvas/Patch" + std::to_string(n)); }
   TreatmentSteps& steps() { return component<TreatmentSteps>("Level"); }
   bool on(const char* path) { return object(path).activeSelf(); }
   int finished() { return component<FinishCounter>("Finish").done; }
@@ -63,6 +64,65 @@ TEST(TreatmentSteps, EachStepRunsItsToolUntilItsGoalThenTheLevelCompletesOnce) {
   EXPECT_FALSE(host.on("Tray/Dryer"));
   host.step(120);
   EXPECT_EQ(host.finished(), 1) << "the level completes once";
+}
+
+// The level screen stops game time under its instruction: self-beginning
+// steps wait for it to run, so the first tool does not come under the panel.
+TEST(TreatmentSteps, AutoBeginWaitsForGameTimeToRun) {
+  struct Case {
+    const char* name;
+    bool autoBegin;
+    float timeScale;
+    bool begunAtOnce;
+  };
+  for (const Case& c : {Case{"no instruction", true, 1, true}, Case{"under the instruction", true, 0, false},
+                        Case{"bound call only", false, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    StepsHost host;
+    host.steps().autoBegin = c.autoBegin;
+    host.engine().time().timeScale = c.timeScale;
+    host.step(3);
+    EXPECT_EQ(host.on("Tray/Shampoo"), c.begunAtOnce);
+    host.engine().time().timeScale = 1;  // the player presses play
+    host.step(2);
+    EXPECT_EQ(host.on("Tray/Shampoo"), c.autoBegin);
+  }
+}
+
+// Hair pieces start in a hair colour of their own; a bottle step is done once
+// each of its pieces has taken a new colour, also over an earlier bottle's.
+TEST(TreatmentSteps, TintGoalWantsEveryImageRecolouredDuringTheStep) {
+  StepsHost host;
+  const engine::Color brown{0.8f, 0.6f, 0.4f, 1}, pink{0.9f, 0.02f, 0.9f, 1}, purple{0.5f, 0.1f, 0.8f, 1};
+  host.patch(1).setColor(brown);
+  host.patch(2).setColor(brown);
+  auto tint = [&](const char* hint, const char* tool) {
+    TreatmentStep s;
+    s.hint = hint;
+    s.tool = &host.object(tool);
+    s.goal = TreatmentGoal::ImagesTinted;
+    s.images = {&host.patch(1), &host.patch(2)};
+    return s;
+  };
+  host.steps().steps = {tint("Pink", "Tray/Shampoo"), tint("Purple", "Tray/Dryer")};
+  host.steps().BeginSteps();
+  host.step(60);
+  EXPECT_EQ(host.steps().currentStep, 0) << "the pieces' own colour is not a tint";
+
+  host.patch(1).setColor(pink);
+  host.step(60);
+  EXPECT_EQ(host.steps().currentStep, 0) << "one piece of two";
+  host.patch(2).setColor(pink);
+  host.step(45);
+  ASSERT_EQ(host.steps().currentStep, 1);
+
+  host.patch(1).setColor(purple);
+  host.step(60);
+  EXPECT_EQ(host.steps().currentStep, 1) << "the second piece still wears the first bottle's colour";
+  host.patch(2).setColor(purple);
+  host.step(45);
+  EXPECT_TRUE(host.steps().finished());
+  EXPECT_EQ(host.finished(), 1);
 }
 
 }  // namespace

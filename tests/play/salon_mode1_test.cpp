@@ -1,0 +1,177 @@
+// Wash and dry, played from the scene's start as a player would: shampoo
+// foam on, shower it off, towel the wet hair, blow it dry; the level pays,
+// opens the next one and says so.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_data.h"
+#include "game/game_types.h"
+#include "tests/play/salon_player.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+using salon_play::kPanels;
+using salon_play::SalonPlayer;
+using testing_support::LogCapture;
+using testing_support::TestHost;
+
+struct WashAndDry : TestHost {
+  WashAndDry(int level = 0) : TestHost({}, registerGameTypes) {
+    GameManager::Instance().selectedLevel = level;
+    if (!load("SalonMode1")) throw std::runtime_error("SalonMode1 did not load");
+    step();
+  }
+  SalonPlayer player{*this};
+  int played(const std::string& clip) {
+    const auto& log = engine().service<engine::Audio>().playLog();
+    return static_cast<int>(std::count(log.begin(), log.end(), clip));
+  }
+  float alpha(const std::string& path) { return component<engine::SpriteRenderer>(path).color.a; }
+  std::string text(const std::string& path) { return component<engine::Text>(path).text(); }
+};
+
+TEST(SalonMode1, TheFirstLevelIsWashedAndDriedThenPaysAndOpensTheNext) {
+  LogCapture log;
+  WashAndDry salon;
+  const int coinsBefore = SaveData::Instance().Coins;
+
+  // Under the instruction nothing is offered and game time stands.
+  EXPECT_TRUE(salon.player.shown("InstructionPanel"));
+  EXPECT_EQ(salon.engine().time().timeScale, 0);
+  salon.stepSeconds(3);
+  EXPECT_EQ(salon.text(kPanels + "InstructionPanel/Text"),
+            salon.player.controller().gameplay_Level_Props[0].levelInstruction);
+  EXPECT_EQ(salon.player.steps().currentStep, -1);
+  EXPECT_TRUE(salon.object("Mia").activeInHierarchy()) << "the chosen character sits in the chair";
+  EXPECT_EQ(salon.engine().activeScene().find("Zara"), nullptr) << "the other character leaves";
+
+  salon.player.startPlaying();
+  ASSERT_EQ(salon.player.steps().currentStep, 0);
+  EXPECT_EQ(salon.player.tool().name(), "ShampoDrag");
+  EXPECT_EQ(salon.text(kPanels + "Hint/Text"), salon.player.step().hint);
+
+  // Shampoo: every foam spot it passes shows; one pop per pick-up.
+  const std::vector<std::string> spots = {"Level1/Foam/P1/Soap", "Level1/Foam/P2/Soap", "Level1/Foam/P3/Soap"};
+  for (const auto& spot : spots) EXPECT_FALSE(salon.component<engine::Image>(spot).enabled());
+  salon.player.pickUp();
+  EXPECT_TRUE(salon.component<engine::ParticleSystem>("Level1/Tools/ShampoDrag/Foam").isEmitting())
+      << "foam runs while the bottle is held";
+  for (const auto& spot : spots) {
+    salon.player.visit(salon.object(spot));
+    EXPECT_TRUE(salon.component<engine::Image>(spot).enabled()) << spot;
+  }
+  EXPECT_EQ(salon.played("audio/pop.wav"), 1);
+  salon.player.moveTo(salon_play::kRestPoint, 4);  // off the hair before letting go
+  salon.release();
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 1; }, 60));
+
+  // Shower: each spot slides off and is gone; the water runs.
+  EXPECT_EQ(salon.player.tool().name(), "Shawer");
+  salon.player.pickUp();
+  for (const auto& spot : spots) salon.player.visit(salon.object(spot));
+  EXPECT_EQ(salon.component<Drag>("Level1/Tools/Shawer").didTrigger, 3);
+  EXPECT_TRUE(salon.component<engine::ParticleSystem>("Level1/Tools/Shawer/Water/Drops").isEmitting());
+  EXPECT_EQ(salon.played("audio/splash.wav"), 1) << "one splash per pick-up";
+  salon.stepSeconds(0.6);
+  for (const auto& spot : spots) EXPECT_FALSE(salon.object(spot).activeSelf()) << spot << " was washed away";
+  salon.player.moveTo(salon_play::kRestPoint, 4);
+  salon.release();
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 2; }, 60));
+
+  // Towel: a few passes dry the drops off and bring the hair's own colour back.
+  EXPECT_EQ(salon.player.tool().name(), "Towel");
+  const std::string hair = "Level1/HairRig/WetHair/Hair/";
+  EXPECT_EQ(salon.alpha(hair + "Drops1"), 1);
+  EXPECT_EQ(salon.alpha(hair + "DampFront"), 0);
+  salon.player.pickUp();
+  const int passes = salon.player.rubAcross(salon.object("Level1/HairRig/WetHair/Hair"), [&] {
+    return salon.component<engine::Animator>("Level1/HairRig/WetHair/Hair").getFloat("UpperHair2") >= 0.055f;
+  });
+  EXPECT_GE(passes, 5);
+  EXPECT_LE(passes, 10);
+  for (const char* drops : {"Drops1", "Drops2", "Drops3"}) EXPECT_EQ(salon.alpha(hair + drops), 0) << drops;
+  EXPECT_EQ(salon.alpha(hair + "DampFront"), 1);
+  EXPECT_EQ(salon.alpha(hair + "DampBack"), 1);
+  salon.player.moveTo(salon_play::kRestPoint, 4);
+  salon.release();
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 3; }, 60));
+
+  // Dryer: the wet hair gives way to the dried hair.
+  EXPECT_EQ(salon.player.tool().name(), "Dryer");
+  salon.player.pickUp();
+  salon.player.visit(salon.object("Level1/HairRig/DryerHair"));
+  EXPECT_FALSE(salon.object("Level1/HairRig/WetHair").activeInHierarchy());
+  EXPECT_TRUE(salon.object("Level1/HairRig/DryerHair/DriedHair").activeInHierarchy());
+  EXPECT_EQ(salon.played("audio/hum.wav"), 1);
+  salon.release();
+
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 300));
+  const int reward = salon.player.controller().gameplay_Level_Props[0].winReward;
+  EXPECT_EQ(SaveData::Instance().Coins, coinsBefore + reward);
+  EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
+  EXPECT_EQ(salon.text(kPanels + "LevelCompletePanel/Reward/Coins"), std::to_string(reward));
+  EXPECT_EQ(salon.text(kPanels + "TopBar/Coins"), std::to_string(coinsBefore + reward));
+  const nlohmann::json saved = salon_play::savedProgress();
+  EXPECT_EQ(saved.value("Coins", -1), coinsBefore + reward);
+  EXPECT_EQ(saved.value("LevelsUnlocked", -1), 2);
+  EXPECT_TRUE(salon.object("Level1/Fx/Confetti").getComponent<engine::ParticleSystem>()->isAlive());
+  EXPECT_EQ(salon.engine().time().timeScale, 0) << "the panel holds the game";
+  EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+}
+
+// The later levels ask for more (or less) and run a clock; played through,
+// each pays its reward and a bonus for the time left, and the last one shows
+// the game-complete panel without opening anything further.
+TEST(SalonMode1, EveryLaterLevelCanBePlayedToTheEnd) {
+  struct Case {
+    int level;
+    const char* panel;
+    int unlockedAfter;
+  };
+  for (const Case& c : {Case{1, "LevelCompletePanel", 3}, Case{2, "GameCompletePanel", 3}}) {
+    SCOPED_TRACE("level index " + std::to_string(c.level));
+    LogCapture log;
+    WashAndDry salon(c.level);
+    SaveData::Instance().LevelsUnlocked = c.level + 1;  // as the earlier levels left it
+    const Gameplay_Level_Props& props = salon.player.controller().gameplay_Level_Props[c.level];
+    ASSERT_TRUE(props.isTimeBased);
+    const int coinsBefore = SaveData::Instance().Coins;
+
+    salon.player.startPlaying();
+    salon.player.playLevel();
+    ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown(c.panel); }, 300));
+
+    const int paid = SaveData::Instance().Coins - coinsBefore;
+    EXPECT_GT(paid, props.winReward) << "time was left on the clock";
+    EXPECT_LT(paid, props.winReward + props.timeReward);
+    EXPECT_EQ(salon.text(kPanels + c.panel + "/Reward/Coins"), std::to_string(paid));
+    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
+    EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + paid);
+    EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+  }
+}
+
+TEST(SalonMode1, TheLastLevelFailsWhenItsClockRunsOut) {
+  WashAndDry salon(2);
+  const Gameplay_Level_Props props = salon.player.controller().gameplay_Level_Props[2];
+  ASSERT_TRUE(props.failOnTimeUp);
+  const int coinsBefore = SaveData::Instance().Coins;
+  salon.player.startPlaying();
+  salon.player.pickUp();  // she holds the shampoo and dawdles
+  salon.stepSeconds(props.timeInSeconds);
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelFailPanel"); }, 300));
+  EXPECT_EQ(salon.text(kPanels + "TopBar/ClockBox/Time"), "00 : 00");
+  EXPECT_EQ(SaveData::Instance().Coins, coinsBefore + props.loseReward);
+  EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + props.loseReward);
+  EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 1);
+}
+
+}  // namespace
