@@ -26,7 +26,7 @@ class Pointer;
 struct ScriptStep {
   double at = 0;
   std::string action;     // click, press, move, release, drag, screenshot, quit
-  nlohmann::json target;  // selector, drag spec, or file
+  nlohmann::json target;  // selector, drag settings, or file
 };
 
 // Parses a script document. On error returns nullopt and sets `error`.
