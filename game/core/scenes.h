@@ -14,6 +14,10 @@ enum class Scenes {
   FashionStyle = 6,
   IndianStyle = 7,
   RedCarpetStyle = 8,
+  // The salon's level screens, so a screen's next scene can be itself.
+  SalonMode1 = 9,
+  SalonMode2 = 10,
+  SalonMode3 = 11,
 };
 
 ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
@@ -24,4 +28,7 @@ ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
                      {"MyGamePlay", 5},
                      {"FashionStyle", 6},
                      {"IndianStyle", 7},
-                     {"RedCarpetStyle", 8}})
+                     {"RedCarpetStyle", 8},
+                     {"SalonMode1", 9},
+                     {"SalonMode2", 10},
+                     {"SalonMode3", 11}})

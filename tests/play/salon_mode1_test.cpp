@@ -91,6 +91,7 @@ TEST(SalonMode1, TheFirstLevelIsWashedAndDriedThenPaysAndOpensTheNext) {
   const std::string hair = "Level1/HairRig/WetHair/Hair/";
   EXPECT_EQ(salon.alpha(hair + "Drops1"), 1);
   EXPECT_EQ(salon.alpha(hair + "DampFront"), 0);
+  EXPECT_FALSE(salon.object(hair + "DampFront").activeSelf()) << "an unseen layer is not drawn";
   salon.player.pickUp();
   const int passes = salon.player.rubAcross(salon.object("Level1/HairRig/WetHair/Hair"), [&] {
     return salon.component<engine::Animator>("Level1/HairRig/WetHair/Hair").getFloat("UpperHair2") >= 0.055f;
@@ -100,6 +101,7 @@ TEST(SalonMode1, TheFirstLevelIsWashedAndDriedThenPaysAndOpensTheNext) {
   for (const char* drops : {"Drops1", "Drops2", "Drops3"}) EXPECT_EQ(salon.alpha(hair + drops), 0) << drops;
   EXPECT_EQ(salon.alpha(hair + "DampFront"), 1);
   EXPECT_EQ(salon.alpha(hair + "DampBack"), 1);
+  EXPECT_TRUE(salon.object(hair + "DampFront").activeInHierarchy());
   salon.player.moveTo(salon_play::kRestPoint, 4);
   salon.release();
   ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 3; }, 60));
@@ -172,6 +174,24 @@ TEST(SalonMode1, TheLastLevelFailsWhenItsClockRunsOut) {
   EXPECT_EQ(SaveData::Instance().Coins, coinsBefore + props.loseReward);
   EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + props.loseReward);
   EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SalonMode1, NextOpensTheFollowingLevelOfTheSameSalon) {
+  WashAndDry salon;
+  salon.player.startPlaying();
+  salon.player.playLevel();
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 600));
+  engine::Ref<engine::GameObject> before = salon.object("LevelScreen");
+  salon.click(kPanels + "LevelCompletePanel/Next");
+  ASSERT_TRUE(salon.stepUntil([&] { return !before; }, 300)) << "the screen was not reloaded";
+  EXPECT_EQ(salon.engine().scenes().activeSceneName(), "SalonMode1");
+  EXPECT_EQ(GameManager::Instance().selectedLevel, 1);
+  salon.step(30);
+  EXPECT_TRUE(salon.object("Level2").activeInHierarchy());
 }
 
 }  // namespace

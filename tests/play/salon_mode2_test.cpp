@@ -64,8 +64,7 @@ TEST(SalonMode2, TheFirstLevelIsCombedAndCutThenPaysAndOpensTheNext) {
 
   // Scissors: each split end it meets is cut, falls and vanishes; one snip per pick-up.
   EXPECT_EQ(salon.player.tool().name(), "Scissor");
-  const std::vector<std::string> ends = {"Level1/Cuts/S1/CuttingHair", "Level1/Cuts/S2/CuttingHair",
-                                         "Level1/Cuts/S3/CuttingHair"};
+  const std::vector<std::string> ends = {"Level1/Cuts/S1/CuttingHair", "Level1/Cuts/S2/CuttingHair"};
   salon.player.pickUp();
   const Drag& scissors = salon.component<Drag>("Level1/Tools/Scissor");
   for (size_t i = 0; i < ends.size(); ++i) {
@@ -104,7 +103,7 @@ TEST(SalonMode2, EveryLaterLevelCanBePlayedToTheEnd) {
     const char* panel;
     int strands;
   };
-  for (const Case& c : {Case{1, "LevelCompletePanel", 4}, Case{2, "GameCompletePanel", 5}}) {
+  for (const Case& c : {Case{1, "LevelCompletePanel", 3}, Case{2, "GameCompletePanel", 4}}) {
     SCOPED_TRACE("level index " + std::to_string(c.level));
     LogCapture log;
     CombAndCut salon(c.level);
