@@ -24,6 +24,10 @@ TestHost::TestHost(std::filesystem::path content, std::function<void()> register
   o.headless = true;
   o.fps = fps;
   o.dataDir = dataDir_.string();
+  // Engine tests (no content, no game types) get an empty build: the game's
+  // first scene must not appear in them because another test in the same
+  // process registered the game's types.
+  if (content.empty() && !registerTypes) content = std::filesystem::path(SALON_SOURCE_DIR) / "tests/fixtures/empty";
   o.content = content.string();
   engine::GameSetup setup;
   setup.gameId = "snip-and-style-tests";

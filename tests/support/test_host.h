@@ -31,8 +31,9 @@ std::filesystem::path uniqueTempDir(const std::string& tag);
 
 class TestHost {
  public:
-  // `content`: the content folder (defaults to the game's own). `registerTypes`
-  // adds the component types the scenes use. With `draw`, frames are drawn
+  // `content`: the content folder (defaults to the game's own when types are
+  // given, else an empty build). `registerTypes` adds the component types the
+  // scenes use. With `draw`, frames are drawn
   // through the headless SDL frontend and can be read back (drawFrame);
   // without it nothing is drawn, which is faster.
   explicit TestHost(std::filesystem::path content = {}, std::function<void()> registerTypes = {},
