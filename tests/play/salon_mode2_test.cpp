@@ -85,13 +85,7 @@ TEST(SalonMode2, TheFirstLevelIsCombedAndCutThenPaysAndOpensTheNext) {
 
   ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 300));
   const int reward = salon.player.controller().gameplay_Level_Props[0].winReward;
-  EXPECT_EQ(SaveData::Instance().Coins, coinsBefore + reward);
-  EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
-  EXPECT_EQ(salon.text(kPanels + "LevelCompletePanel/Reward/Coins"), std::to_string(reward));
-  EXPECT_EQ(salon.text(kPanels + "TopBar/Coins"), std::to_string(coinsBefore + reward));
-  const nlohmann::json saved = salon_play::savedProgress();
-  EXPECT_EQ(saved.value("Coins", -1), coinsBefore + reward);
-  EXPECT_EQ(saved.value("LevelsUnlocked", -1), 2);
+  salon_play::expectFirstLevelPaid(salon, coinsBefore, reward);
   EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
 }
 

@@ -19,7 +19,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/screen_space.h"
+#include "engine/gfx/ui/text.h"
 #include "engine/physics/box_collider_2d.h"
+#include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/salon/drag.h"
 #include "game/salon/treatment_steps.h"
@@ -40,6 +42,19 @@ inline nlohmann::json savedProgress() {
   std::ifstream in(VELMORA_SaveLoad::filePath());
   EXPECT_TRUE(in.good()) << "no progress file at " << VELMORA_SaveLoad::filePath();
   return in.good() ? nlohmann::json::parse(in) : nlohmann::json();
+}
+
+// After level 1: the reward is in the record, the panel, the top bar and the
+// saved file, and level 2 is open.
+inline void expectFirstLevelPaid(testing_support::TestHost& host, int coinsBefore, int reward) {
+  auto text = [&](const std::string& path) { return host.component<engine::Text>(kPanels + path).text(); };
+  EXPECT_EQ(SaveData::Instance().Coins, coinsBefore + reward);
+  EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
+  EXPECT_EQ(text("LevelCompletePanel/Reward/Coins"), std::to_string(reward));
+  EXPECT_EQ(text("TopBar/Coins"), std::to_string(coinsBefore + reward));
+  const nlohmann::json saved = savedProgress();
+  EXPECT_EQ(saved.value("Coins", -1), coinsBefore + reward);
+  EXPECT_EQ(saved.value("LevelsUnlocked", -1), 2);
 }
 
 class SalonPlayer {
