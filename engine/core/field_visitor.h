@@ -5,8 +5,12 @@
 //   struct SplashProperties {
 //     Ref<Image> fillBar;
 //     float waitTime = 0;
-//     void fields(FieldVisitor& v) { v("fillBar", fillBar); v("waitTime", waitTime); }
+//     void fields(FieldVisitor& v) { ENGINE_FIELDS(v, fillBar, waitTime); }
 //   };
+//
+// ENGINE_FIELDS(v, a, b, c) is v("a", a); v("b", b); v("c", c): a field's
+// name in files is its name in the code. Where the two differ, write the
+// pair out: v("fileName", member).
 //
 // Supported field types: bool, int32_t, float, std::string, Vec2, Vec3, Color,
 // reflected enums (by name), Ref<T>, Asset<T>, records (anything with
@@ -151,3 +155,16 @@ void FieldVisitor::operator()(const char* name, T& value) {
 }
 
 }  // namespace engine
+
+// ENGINE_FIELDS(v, a, b, ...): each member visited under its own name, in
+// the order given. Up to 64 members per call; split longer lists.
+#define ENGINE_DETAIL_PARENS ()
+#define ENGINE_DETAIL_EXPAND(...) ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(ENGINE_DETAIL_EXPAND3(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND3(...) ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(ENGINE_DETAIL_EXPAND2(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND2(...) ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(ENGINE_DETAIL_EXPAND1(__VA_ARGS__))))
+#define ENGINE_DETAIL_EXPAND1(...) __VA_ARGS__
+#define ENGINE_DETAIL_FIELD_EACH(v, x, ...) \
+  v(#x, x);                                 \
+  __VA_OPT__(ENGINE_DETAIL_FIELD_AGAIN ENGINE_DETAIL_PARENS(v, __VA_ARGS__))
+#define ENGINE_DETAIL_FIELD_AGAIN() ENGINE_DETAIL_FIELD_EACH
+#define ENGINE_FIELDS(v, ...) __VA_OPT__(ENGINE_DETAIL_EXPAND(ENGINE_DETAIL_FIELD_EACH(v, __VA_ARGS__)))
