@@ -1,6 +1,7 @@
 #include "engine/core/scene_manager.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +85,14 @@ std::unique_ptr<Scene> SceneManager::build(const std::string& name, int index, c
              " errors); staying on '" + active_->name() + "'");
   }
   return std::move(result.scene);
+}
+
+bool SceneManager::hasScene(std::string_view name) const { return hasScene(buildIndexOf(name)); }
+
+bool SceneManager::hasScene(int buildIndex) const {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(fileOf(build_[buildIndex]), ec);
 }
 
 bool SceneManager::loadScene(std::string_view name) {

@@ -53,6 +53,11 @@ class SceneManager {
   const std::vector<std::string>& buildList() const { return build_; }
   int buildIndexOf(std::string_view name) const;
 
+  // Whether a load would find the scene: it is in the build and its file is
+  // there. A file that fails validation is only found out by loading it.
+  bool hasScene(std::string_view name) const;
+  bool hasScene(int buildIndex) const;
+
   bool loadScene(std::string_view name);
   bool loadScene(int buildIndex);
   // Null when the scene is not in the build.

@@ -3,9 +3,10 @@
 #include "game/core/game_manager.h"
 #include "game/core/velmora_save_load.h"
 
-void ensureProgressLoaded() {
+void ensureProgressLoaded(LoadGuardOrder order) {
   GameManager& gm = GameManager::Instance();
   if (gm.Initialized) return;
+  if (order == LoadGuardOrder::MarkThenLoad) gm.Initialized = true;
   VELMORA_SaveLoad::LoadProgress();
   gm.Initialized = true;
 }

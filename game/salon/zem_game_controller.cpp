@@ -9,11 +9,10 @@
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
-#include "game/core/load_guard.h"
 #include "game/core/log_events.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
-#include "game/screens/loading_bars.h"
+#include "game/screens/screen_start.h"
 
 using namespace engine;
 
@@ -90,8 +89,7 @@ void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
 // ---------------------------------------------------------------- set-up
 
 void ZEM_GameController::start() {
-  setTimeScale(1);
-  setAudioPaused(false);
+  startScreen({.guard = LoadGuardOrder::MarkThenLoad});
 
   GameManager& gm = GameManager::Instance();
   gm.totalKills = 0;
@@ -100,7 +98,6 @@ void ZEM_GameController::start() {
   gm.showStats = false;
 
   gameplay_UI.pauseBtn->setActive(false);
-  ensureProgressLoaded();
 
   if (isDebug) {
     gm.selectedLevel = playLevel - 1;
@@ -395,7 +392,7 @@ void ZEM_GameController::RetryLevel() {
 }
 
 void ZEM_GameController::NextLevel() {
-  if (leaving_) return;
+  if (exit_.leaving()) return;
   GameManager& gm = GameManager::Instance();
   if (gm.selectedLevel < static_cast<int32_t>(gameplay_Level_Props.size()) - 1) gm.selectedLevel += 1;
   leave(enumName(NextScene), "gameplay_to_next_level");
@@ -405,18 +402,26 @@ void ZEM_GameController::MainMenu() { leave(enumName(PreviousScene), "gameplay_t
 
 void ZEM_GameController::leave(std::string sceneName, const char* analyticsId) {
   // One way out at a time: a second press must not load twice or skip a level.
-  if (leaving_) return;
-  leaving_ = true;
-  gameplay_UI.loadingPanel->setActive(true);
-  startRoutine(LoadScene(std::move(sceneName)));
+  if (exit_.leaving()) return;
+  if (!LoadScene(std::move(sceneName))) return;
   LogEvents::Instance().Event(kAnalyticsScene, analyticsId, "completed");
 }
 
-Routine ZEM_GameController::LoadScene(std::string levelName) {
-  gameplay_UI.pausePanel->setActive(false);
-  gameplay_UI.levelCompletePanel->setActive(false);
-  gameplay_UI.levelFailPanel->setActive(false);
-  gameplay_UI.gameCompletePanel->setActive(false);
-  co_await realSeconds(1);  // game time may stand under a result panel
-  co_await progressLoadingBar(gameplay_UI.loadingBarFill, gameplay_UI.loadProgressText, std::move(levelName));
+// The result panels make way for the loading panel; the load waits a real
+// second first (game time may stand under a result panel). A scene that does
+// not load brings back the panel the player left from, with its buttons.
+bool ZEM_GameController::LoadScene(std::string levelName) {
+  std::vector<Ref<GameObject>> shownPanels;
+  for (const Ref<GameObject>& panel : {gameplay_UI.pausePanel, gameplay_UI.levelCompletePanel,
+                                       gameplay_UI.levelFailPanel, gameplay_UI.gameCompletePanel}) {
+    if (panel->activeSelf()) shownPanels.push_back(panel);
+    panel->setActive(false);
+  }
+  exit_.onGivenBack = [shownPanels] {
+    for (const Ref<GameObject>& panel : shownPanels)
+      if (panel) panel->setActive(true);
+  };
+  return exit_.leave(*this, std::move(levelName),
+                     ExitBar::progress(gameplay_UI.loadingBarFill, gameplay_UI.loadProgressText, 1.0f),
+                     {nullptr, gameplay_UI.loadingPanel});
 }

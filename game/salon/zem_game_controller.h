@@ -18,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "game/core/scenes.h"
+#include "game/screens/screen_exit.h"
 #include "game/salon/gameplay_level_props.h"
 #include "game/salon/gameplay_player_props.h"
 #include "game/salon/gameplay_sounds.h"
@@ -80,7 +81,8 @@ class ZEM_GameController : public engine::Component {
   engine::Routine LevelCompleteAction();
   void LevelFailed();
   engine::Routine LevelFailedAction();
-  engine::Routine LoadScene(std::string levelName);
+  // The progress bar to `levelName`; false when it cannot be opened.
+  bool LoadScene(std::string levelName);
   void ShowAds(int32_t id);
 
  private:
@@ -94,5 +96,5 @@ class ZEM_GameController : public engine::Component {
 
   engine::RoutineId clockRoutine_ = 0;
   bool levelOver_ = false;  // completed or failed: the other outcome cannot follow
-  bool leaving_ = false;    // a way out is under way: later presses do nothing
+  ScreenExit exit_;         // a way out is under way: later presses do nothing
 };

@@ -5,12 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
-#include "game/core/load_guard.h"
+#include "game/core/scenes.h"
 #include "game/core/lock_list_merge.h"
 #include "game/core/log_events.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/core/zem_ads_manager.h"
+#include "game/screens/screen_start.h"
 
 using namespace engine;
 
@@ -44,6 +45,7 @@ void ModeSelection::ops(OpTable<ModeSelection>& op) {
   op("OnRewardedVideoComplete", &ModeSelection::OnRewardedVideoComplete);
   op("CheckVideoStatus", &ModeSelection::CheckVideoStatus);
   op("WatchRewardedVideo", &ModeSelection::WatchRewardedVideo);
+  op("Back", &ModeSelection::Back);
 }
 
 int32_t ModeSelection::modeCount() const {
@@ -55,7 +57,7 @@ void ModeSelection::showCoins() { uIElements.totalCoins->setText(std::to_string(
 // ---------------------------------------------------------------- set-up
 
 void ModeSelection::start() {
-  ensureProgressLoaded();
+  startScreen({.timeScaleOne = false, .unpauseAudio = false, .guard = LoadGuardOrder::MarkThenLoad});
   showCoins();
   SetInitialValues();
   GetPlayerInfo();
@@ -118,7 +120,11 @@ void ModeSelection::SelectItem(int32_t selectedIndex) {
   if (modeList && selectedIndex >= 0 && selectedIndex < modeCount()) {
     ItemValues& mode = modeList->itemValues[selectedIndex];
     SaveData& save = SaveData::Instance();
-    if (!mode.isLocked) {
+    if (!mode.isLocked && !ScreenExit::canOpen(sceneOfMode(selectedIndex))) {
+      // Better a press that does nothing than a bar that fills and strands
+      // the player behind it.
+      logError("ModeSelection: mode " + std::to_string(selectedIndex) + " has no scene to open yet");
+    } else if (!mode.isLocked) {
       GameManager::Instance().selectedPlayer = selectedIndex;
       uIElements.fillBar->setFillAmount(0);
       uIElements.loadingPanel->setActive(true);
@@ -193,12 +199,28 @@ void ModeSelection::update() {
   openSelectedScene();
 }
 
-void ModeSelection::openSelectedScene() {
-  SceneManager& scenes = Engine::current().scenes();
-  switch (selectedMode) {
-    case 0: scenes.loadSceneAsync("FashionStyle"); break;
-    case 1: scenes.loadSceneAsync("IndianStyle"); break;
-    case 2: scenes.loadScene("RedCarpetStyle"); break;
-    default: logError("ModeSelection: no scene for mode " + std::to_string(selectedMode)); break;
+std::string ModeSelection::sceneOfMode(int32_t mode) {
+  switch (mode) {
+    case 0: return "FashionStyle";
+    case 1: return "IndianStyle";
+    case 2: return "RedCarpetStyle";
+    default: return "";
   }
+}
+
+// The first two modes load in the background, the third at once; a scene
+// that does not load gives the mode row back.
+void ModeSelection::openSelectedScene() {
+  const std::string scene = sceneOfMode(selectedMode);
+  if (scene.empty()) {
+    logError("ModeSelection: no scene for mode " + std::to_string(selectedMode));
+    return;
+  }
+  exit_.leave(*this, scene, selectedMode == 2 ? ExitBar::now() : ExitBar::background(),
+              {uIElements.modePanel, uIElements.loadingPanel});
+}
+
+void ModeSelection::Back() {
+  if (loadNow) return;  // a mode is on its way: one way out at a time
+  exit_.leave(*this, enumName(Scenes::MyMainMenu), ExitBar::now());
 }

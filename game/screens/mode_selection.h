@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
@@ -17,6 +18,7 @@
 #include "game/screens/mode_selection_sounds.h"
 #include "game/screens/mode_selection_ui.h"
 #include "game/screens/reward_type.h"
+#include "game/screens/screen_exit.h"
 
 class ModeSelection : public engine::Component {
   ENGINE_COMPONENT(ModeSelection)
@@ -43,6 +45,8 @@ class ModeSelection : public engine::Component {
   // Asks the ad manager for the rewarded video of what was last recorded
   // (a mode press or GetRewardedCoins), or shows the no-video notice.
   void WatchRewardedVideo();
+  // Back to the main menu (ignored while a mode is loading).
+  void Back();
 
   // --- the screen's own steps
   void SetInitialValues();
@@ -52,4 +56,7 @@ class ModeSelection : public engine::Component {
   int32_t modeCount() const;
   void showCoins();
   void openSelectedScene();
+  static std::string sceneOfMode(int32_t mode);
+
+  ScreenExit exit_;
 };

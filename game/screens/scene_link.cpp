@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
-#include "game/screens/loading_bars.h"
 
 using namespace engine;
 
@@ -15,12 +14,11 @@ void SceneLink::fields(FieldVisitor& v) {
 }
 
 void SceneLink::Open() {
-  if (opening_) return;
+  if (exit_.leaving()) return;
   if (sceneName.empty()) {
     logError("SceneLink on '" + gameObject().path() + "': no scene to open");
     return;
   }
-  opening_ = true;
   LoadingPanels panels{uiPanel, loadingPanel};
   // Under the hidden panel the bar would stop half way and never open the
   // scene; the panel stays up instead.
@@ -33,5 +31,5 @@ void SceneLink::Open() {
       }
     }
   }
-  startRoutine(timedLoadingBar(fillBar, seconds, sceneName, panels));
+  exit_.leave(*this, sceneName, ExitBar::timed(fillBar, seconds), panels);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "engine/gfx/ui/image.h"
+#include "game/screens/screen_exit.h"
 
 class SceneLink : public engine::Component {
   ENGINE_COMPONENT(SceneLink)
@@ -33,5 +34,5 @@ class SceneLink : public engine::Component {
   void Open();
 
  private:
-  bool opening_ = false;  // one bar at a time: a second would fill it twice as fast
+  ScreenExit exit_;  // one bar at a time: a second would fill it twice as fast
 };

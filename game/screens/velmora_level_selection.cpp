@@ -1,12 +1,10 @@
 #include "game/screens/velmora_level_selection.h"
 
-#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
-#include "game/core/load_guard.h"
 #include "game/core/scenes.h"
-#include "game/screens/loading_bars.h"
+#include "game/screens/screen_start.h"
 
 using namespace engine;
 
@@ -42,11 +40,7 @@ void VELMORA_LevelSelection::ops(OpTable<VELMORA_LevelSelection>& op) {
 }
 
 void VELMORA_LevelSelection::start() {
-  Engine& e = Engine::current();
-  e.time().timeScale = 1;
-  e.service<Audio>().setPaused(false);
-  e.service<Audio>().setMasterVolume(1);
-  ensureProgressLoaded();
+  startScreen({.fullVolume = true});
   mRS_Managers = setCarouselPanels(modesInfo, kOwner);
   selectedIndex = carouselIndexOrFirst(selectedIndex, mRS_Managers.size(), kOwner);
 }
@@ -80,33 +74,20 @@ void VELMORA_LevelSelection::SelectItem(int32_t levelButton) {
     logError(std::string(kOwner) + ": level button " + std::to_string(levelButton) + " has no salon scene");
     return;
   }
-  if (!beginLeaving()) return;
-  if (loadingPanel) loadingPanel->setActive(true);
+  if (!Loading(*scene, kLevelLoadSeconds)) return;
   loadLevel = static_cast<LoadLevel>(levelButton);
-  startRoutine(Loading(*scene, kLevelLoadSeconds));
   if (selectionSFX) selectionSFX->play();
 }
 
-void VELMORA_LevelSelection::Menu() {
-  if (!beginLeaving()) return;
-  startRoutine(Loading(enumName(Scenes::MyMainMenu), kMenuLoadSeconds));
-}
+void VELMORA_LevelSelection::Menu() { Loading(enumName(Scenes::MyMainMenu), kMenuLoadSeconds); }
 
-// The interface stays up under this bar.
+// The interface stays up under this bar, and the menu is found by its
+// place in the build: the screen checks that place holds the menu.
 void VELMORA_LevelSelection::BackFun() {
-  if (!beginLeaving()) return;
-  tweenedLoadingBar(fillBar, kBackSeconds, static_cast<int>(Scenes::MyMainMenu), Ease::Linear, loadingPanel);
+  exit_.leave(*this, static_cast<int>(Scenes::MyMainMenu), ExitBar::tweened(fillBar, kBackSeconds, Ease::Linear),
+              {nullptr, loadingPanel});
 }
 
-Routine VELMORA_LevelSelection::Loading(std::string sceneName, float delay) {
-  return timedLoadingBar(fillBar, delay, std::move(sceneName), {uiPanel, loadingPanel});
-}
-
-bool VELMORA_LevelSelection::beginLeaving() {
-  if (leaving_) {
-    logWarning(std::string(kOwner) + ": already on the way to another scene; the press is ignored");
-    return false;
-  }
-  leaving_ = true;
-  return true;
+bool VELMORA_LevelSelection::Loading(std::string sceneName, float delay) {
+  return exit_.leave(*this, std::move(sceneName), ExitBar::timed(fillBar, delay), {uiPanel, loadingPanel});
 }

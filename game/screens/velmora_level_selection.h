@@ -17,6 +17,7 @@
 #include "engine/core/registry.h"
 #include "engine/gfx/ui/image.h"
 #include "game/screens/carousel_panels.h"
+#include "game/screens/screen_exit.h"
 
 class VELMORA_LevelSelection : public engine::Component {
   ENGINE_COMPONENT(VELMORA_LevelSelection)
@@ -46,16 +47,16 @@ class VELMORA_LevelSelection : public engine::Component {
   void Menu();
   void BackFun();
 
-  engine::Routine Loading(std::string sceneName, float delay);
+  // The timed bar over `delay`, then `sceneName`; false when the press was
+  // ignored or the scene cannot be opened.
+  bool Loading(std::string sceneName, float delay);
 
  private:
   // Slides the middle panel out to outX and panel `index` in from inX.
   void turnTo(int32_t index, float outX, float inX);
   // The first way out taken is the one followed: a second press while a bar
   // fills would fill it twice as fast, or race a second scene load.
-  bool beginLeaving();
-
-  bool leaving_ = false;
+  ScreenExit exit_;
 };
 
 ENGINE_ENUM(VELMORA_LevelSelection::LoadLevel, {{"SalonMode3", 0}, {"SalonMode2", 1}, {"SalonMode1", 2}})

@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/os_services.h"
-#include "game/core/load_guard.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
-#include "game/screens/loading_bars.h"
+#include "game/screens/screen_start.h"
 
 using namespace engine;
 
@@ -31,24 +29,15 @@ void VELMORA_MainMenu::ops(OpTable<VELMORA_MainMenu>& op) {
 }
 
 void VELMORA_MainMenu::start() {
-  Engine& e = Engine::current();
-  e.time().timeScale = 1;
-  e.service<Audio>().setPaused(false);
-  e.service<Audio>().setMasterVolume(1);
-  ensureProgressLoaded();
-  os().setMultiTouch(false);
+  startScreen({.fullVolume = true, .guard = LoadGuardOrder::MarkThenLoad, .multiTouchOff = true});
   if (menu_UI.totalCoins) menu_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
 }
 
-void VELMORA_MainMenu::PlayBtn() {
-  if (loading_) return;
-  loading_ = true;
-  startRoutine(LoadScene());
-}
+void VELMORA_MainMenu::PlayBtn() { LoadScene(); }
 
-Routine VELMORA_MainMenu::LoadScene() {
-  return timedLoadingBar(menu_UI.fillBar, loadTime, enumName(Scenes::MyLevelSelection),
-                         {menu_UI.uiPanel, menu_UI.loadingPanel});
+void VELMORA_MainMenu::LoadScene() {
+  exit_.leave(*this, enumName(Scenes::MyLevelSelection), ExitBar::timed(menu_UI.fillBar, loadTime),
+              {menu_UI.uiPanel, menu_UI.loadingPanel});
 }
 
 void VELMORA_MainMenu::Exit() { os().quit(); }

@@ -14,6 +14,7 @@
 #include "engine/core/registry.h"
 #include "engine/gfx/texture.h"
 #include "game/core/scenes.h"
+#include "game/screens/screen_exit.h"
 #include "game/screens/main_menu_ui.h"
 #include "game/screens/settings_props.h"
 
@@ -41,8 +42,9 @@ class VELMORA_MainMenu : public engine::Component {
   void PrivacyPolicy() {}
   void UpdateStatus() {}
 
-  engine::Routine LoadScene();
+  // The timed bar over loadTime, then level selection.
+  void LoadScene();
 
  private:
-  bool loading_ = false;  // one Play: a second would fill the bar twice as fast
+  ScreenExit exit_;  // one Play: a second would fill the bar twice as fast
 };

@@ -1,24 +1,15 @@
 #include "game/screens/velmora_splash_screen.h"
 
-#include "engine/audio/audio.h"
-#include "engine/core/engine.h"
-#include "engine/platform/os_services.h"
-#include "game/core/load_guard.h"
-#include "game/screens/loading_bars.h"
+#include "engine/core/enum_info.h"
+#include "game/screens/screen_start.h"
 
 void VELMORA_SplashScreen::start() {
-  engine::Engine& e = engine::Engine::current();
-  e.time().timeScale = 1;
-  engine::Audio& audio = e.service<engine::Audio>();
-  audio.setPaused(false);
-  audio.setMasterVolume(1);
-  ensureProgressLoaded();
-  startRoutine(LoadNextScene());
-  engine::os().setKeepAwake(true);
-  engine::os().setMultiTouch(false);
+  startScreen({.fullVolume = true, .keepAwake = true, .multiTouchOff = true});
+  LoadNextScene();
 }
 
-engine::Routine VELMORA_SplashScreen::LoadNextScene() {
-  return timedLoadingBar(splashProps.fillBar, splashProps.waitTime, engine::enumName(splashProps.nextScene), {},
-                         /*requireFillAtStart=*/false);
+void VELMORA_SplashScreen::LoadNextScene() {
+  ExitBar bar = ExitBar::timed(splashProps.fillBar, splashProps.waitTime);
+  bar.fillOptional = true;
+  exit_.leave(*this, engine::enumName(splashProps.nextScene), bar);
 }

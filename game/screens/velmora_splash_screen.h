@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/gfx/ui/image.h"
 #include "game/core/scenes.h"
+#include "game/screens/screen_exit.h"
 
 struct SplashProperties {
   engine::Ref<engine::Image> splashImage;  // shown by the scene, not touched here
@@ -28,5 +29,9 @@ class VELMORA_SplashScreen : public engine::Component {
 
   void fields(engine::FieldVisitor& v) override { v("splashProps", splashProps); }
   void start() override;
-  engine::Routine LoadNextScene();
+  // The timed bar over waitTime, then nextScene.
+  void LoadNextScene();
+
+ private:
+  ScreenExit exit_;
 };

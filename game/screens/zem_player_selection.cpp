@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
-#include "game/core/load_guard.h"
 #include "game/core/lock_list_merge.h"
 #include "game/core/log_events.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
-#include "game/screens/loading_bars.h"
+#include "game/screens/screen_start.h"
 
 using namespace engine;
 
@@ -64,10 +62,7 @@ PlayerProperties* ZEM_PlayerSelection::shown() {
 // ---------------------------------------------------------------- set-up
 
 void ZEM_PlayerSelection::start() {
-  Engine& e = Engine::current();
-  e.time().timeScale = 1;
-  e.service<Audio>().setPaused(false);
-  ensureProgressLoaded();
+  startScreen({.guard = LoadGuardOrder::MarkThenLoad});
   uIElements.leftBtn->setActive(false);
   SetInitialValues();
   PlayerSelectionSettings();
@@ -219,26 +214,26 @@ void ZEM_PlayerSelection::CancelPopup() {
 // ---------------------------------------------------------------- leaving
 
 void ZEM_PlayerSelection::PlayLevel() {
-  if (leaving_) return;  // one load at a time
-  leaving_ = true;
+  if (exit_.leaving()) return;  // one load at a time
   GameManager& gm = GameManager::Instance();
   gm.SessionStatus = 1;
   gm.selectedPlayer = playerCounter;
   gm.selectedTexture = playerCounter;
   uIElements.loadingPanel->setActive(true);
-  startRoutine(LoadScene());
+  if (!LoadScene()) return;
   LogEvents::Instance().EventCompleted(kAnalyticsScene, "player_selection_to_level_selection", "completed");
 }
 
-Routine ZEM_PlayerSelection::LoadScene() {
+bool ZEM_PlayerSelection::LoadScene() {
   playIfOn(soundProps.nextBtnSFX);
-  return progressLoadingBar(uIElements.loadingFillBar, uIElements.loadProgressText, enumName(NextScene));
+  return exit_.leave(*this, enumName(NextScene),
+                     ExitBar::progress(uIElements.loadingFillBar, uIElements.loadProgressText),
+                     {nullptr, uIElements.loadingPanel});
 }
 
 void ZEM_PlayerSelection::BackBtn() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (exit_.leaving()) return;
   playIfOn(soundProps.backBtnSFX);
-  loadSceneNow(enumName(PreviousScene));
+  if (!exit_.leave(*this, enumName(PreviousScene), ExitBar::now())) return;
   LogEvents::Instance().EventCompleted(kAnalyticsScene, "player_selection_to_main_menu", "completed");
 }

@@ -14,6 +14,7 @@
 #include "engine/core/registry.h"
 #include "engine/gfx/texture.h"
 #include "game/core/scenes.h"
+#include "game/screens/screen_exit.h"
 #include "game/screens/player_properties.h"
 #include "game/screens/player_selection_sounds.h"
 #include "game/screens/player_selection_ui.h"
@@ -54,7 +55,8 @@ class ZEM_PlayerSelection : public engine::Component {
   void SetInitialValues();
   void PlayerSelectionSettings();
   void GetPlayerInfo();
-  engine::Routine LoadScene();
+  // The progress bar to NextScene; false when it cannot be opened.
+  bool LoadScene();
 
  private:
   int32_t lastIndex() const { return static_cast<int32_t>(playerProps.size()) - 1; }
@@ -64,5 +66,5 @@ class ZEM_PlayerSelection : public engine::Component {
   void showProfile();
   void updateArrows();
 
-  bool leaving_ = false;  // Play or Back was pressed: the screen is on its way out
+  ScreenExit exit_;  // Play or Back was pressed: the screen is on its way out
 };

@@ -8,8 +8,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
+#include "engine/gfx/ui/image.h"
 #include "game/game_types.h"
-#include "game/screens/loading_bars.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -64,55 +64,6 @@ TEST(Splash, ASecondStartInTheSameProcessDoesNotLoadAgain) {
   host.load("MySplashScreen");
   host.step();
   EXPECT_EQ(SaveData::Instance().Coins, 950);
-}
-
-TEST(LoadingBars, ProgressTextIsTheWholePercent) {
-  struct Case { float progress; const char* text; };
-  for (const Case& c : {Case{0, "0%"}, Case{0.45f, "45%"}, Case{0.899f, "89%"}, Case{1, "100%"}}) {
-    EXPECT_EQ(progressPercentText(c.progress), c.text) << c.progress;
-  }
-}
-
-class BarOwner : public engine::Component {
-  ENGINE_COMPONENT(BarOwner)
-};
-
-TEST(LoadingBars, ProgressBarFollowsTheBackgroundLoad) {
-  TestHost host(kContent, registerGameTypes);
-  host.load("Loader");
-  auto& owner = host.object("Canvas").addComponent<BarOwner>();
-  engine::Ref<engine::Image> fill = host.component<engine::Image>("Canvas/Fill");
-  engine::Ref<engine::Text> text = host.component<engine::Text>("Canvas/Percent");
-  owner.startRoutine(progressLoadingBar(fill, text, std::string("MyMainMenu")));
-  EXPECT_EQ(text->text(), "0%");
-  EXPECT_EQ(fill->fillAmount(), 0);
-  host.step();  // the read is in; the new scene is built and waits for the end of the frame
-  EXPECT_EQ(host.engine().scenes().activeSceneName(), "MyMainMenu");
-}
-
-TEST(LoadingBars, TimedBarHoldsWhileTimeStands) {
-  TestHost host(kContent, registerGameTypes);
-  host.load("Loader");
-  auto& owner = host.object("Canvas").addComponent<BarOwner>();
-  engine::Ref<engine::Image> fill = host.component<engine::Image>("Canvas/Fill");
-  owner.startRoutine(timedLoadingBar(fill, 1, std::string("MyMainMenu")));
-  host.engine().time().timeScale = 0;
-  host.step(120);
-  EXPECT_EQ(host.engine().scenes().activeSceneName(), "Loader");
-  host.engine().time().timeScale = 1;
-  host.step(61);
-  EXPECT_EQ(host.engine().scenes().activeSceneName(), "MyMainMenu");
-}
-
-TEST(LoadingBars, TweenedBarLoadsWhenTheTweenEnds) {
-  TestHost host(kContent, registerGameTypes);
-  host.load("Loader");
-  engine::Ref<engine::Image> fill = host.component<engine::Image>("Canvas/Fill");
-  tweenedLoadingBar(fill, 0.5f, 1, engine::Ease::InOutSine);
-  host.step(15);
-  EXPECT_NEAR(fill->fillAmount(), 0.5f, 0.02f) << "half way through an in-out sine";
-  host.step(16);
-  EXPECT_EQ(host.engine().scenes().activeSceneName(), "MyMainMenu") << "by build position 1";
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "game/screens/screen_exit.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+
+using namespace engine;
+
+namespace {
+
+SceneManager& scenes() { return Engine::current().scenes(); }
+
+std::shared_ptr<AsyncSceneLoad> startBackgroundLoad(const SceneTarget& target) {
+  if (const auto* name = std::get_if<std::string>(&target)) return scenes().loadSceneAsync(*name);
+  return scenes().loadSceneAsync(std::get<int>(target));
+}
+
+}  // namespace
+
+std::string describeTarget(const SceneTarget& target) {
+  if (const auto* name = std::get_if<std::string>(&target)) return "'" + *name + "'";
+  return "at build position " + std::to_string(std::get<int>(target));
+}
+
+bool ScreenExit::canOpen(const SceneTarget& target) {
+  if (const auto* name = std::get_if<std::string>(&target)) return scenes().hasScene(*name);
+  return scenes().hasScene(std::get<int>(target));
+}
+
+bool ScreenExit::leave(Component& owner, SceneTarget target, ExitBar bar, LoadingPanels panels) {
+  if (leaving_) {
+    logWarning(owner.gameObject().path() + ": already on the way to another scene; the press is ignored");
+    return false;
+  }
+  owner_ = owner.anchor();
+  bar_ = bar;
+  panels_ = panels;
+  if (!canOpen(target)) {
+    giveBack("scene " + describeTarget(target) + " cannot be opened (not in the build, or no file)");
+    return false;
+  }
+  leaving_ = true;
+  if (panels.hide) panels.hide->setActive(false);
+  if (panels.show) panels.show->setActive(true);
+  switch (bar.kind) {
+    case ExitBar::Kind::Now: loadNow(target); break;
+    case ExitBar::Kind::Background: owner.startRoutine(background(std::move(target))); break;
+    case ExitBar::Kind::Timed: owner.startRoutine(timed(std::move(target))); break;
+    case ExitBar::Kind::Progress: owner.startRoutine(progress(std::move(target))); break;
+    case ExitBar::Kind::Tweened: {
+      fillTweenedBar(bar.fill, bar.seconds, bar.ease, [this, alive = owner.anchor(), target] {
+        if (alive->alive()) loadNow(target);  // the screen may be gone with its scene
+      });
+      break;
+    }
+  }
+  return leaving_;
+}
+
+void ScreenExit::loadNow(const SceneTarget& target) {
+  const bool asked = std::holds_alternative<std::string>(target) ? scenes().loadScene(std::get<std::string>(target))
+                                                                 : scenes().loadScene(std::get<int>(target));
+  if (!asked) giveBack("scene " + describeTarget(target) + " did not load");
+}
+
+Routine ScreenExit::timed(SceneTarget target) {
+  co_await fillTimedBar(bar_.fill, bar_.seconds, bar_.fillOptional);
+  loadNow(target);
+}
+
+Routine ScreenExit::progress(SceneTarget target) {
+  if (bar_.realDelay > 0) co_await realSeconds(bar_.realDelay);
+  std::shared_ptr<AsyncSceneLoad> load = startBackgroundLoad(target);
+  if (!load) {
+    giveBack("scene " + describeTarget(target) + " did not start loading");
+    co_return;
+  }
+  co_await followLoadProgress(load, bar_.fill, bar_.percent);
+  if (load->failed()) giveBack("scene " + describeTarget(target) + " did not load");
+}
+
+Routine ScreenExit::background(SceneTarget target) {
+  std::shared_ptr<AsyncSceneLoad> load = startBackgroundLoad(target);
+  if (!load) {
+    giveBack("scene " + describeTarget(target) + " did not start loading");
+    co_return;
+  }
+  co_await until([load] { return load->isDone(); });
+  if (load->failed()) giveBack("scene " + describeTarget(target) + " did not load");
+}
+
+void ScreenExit::giveBack(const std::string& why) {
+  const std::string who = owner_ && owner_->alive() ? owner_->object->path() : std::string("a screen");
+  logError(who + ": " + why + "; the screen is given back");
+  leaving_ = false;
+  if (panels_.show) panels_.show->setActive(false);
+  if (panels_.hide) panels_.hide->setActive(true);
+  if (bar_.fill) bar_.fill->setFillAmount(0);
+  if (onGivenBack) onGivenBack();
+}

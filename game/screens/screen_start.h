@@ -1,0 +1,24 @@
+// The engine state a screen puts in place when it opens. Every screen asks
+// for the same few things in the same order and differs only in which:
+//
+//   startScreen({.fullVolume = true, .guard = LoadGuardOrder::MarkThenLoad, .multiTouchOff = true});
+//
+// Steps, in this order, each only when asked: game time scale 1; audio
+// output un-paused; master volume 1; the progress load guard; the screen
+// kept awake; multi-touch off.
+#pragma once
+
+#include <optional>
+
+#include "game/core/load_guard.h"
+
+struct ScreenStart {
+  bool timeScaleOne = true;
+  bool unpauseAudio = true;
+  bool fullVolume = false;
+  std::optional<LoadGuardOrder> guard = LoadGuardOrder::LoadThenMark;  // none: the screen loads nothing
+  bool keepAwake = false;
+  bool multiTouchOff = false;
+};
+
+void startScreen(const ScreenStart& start);
