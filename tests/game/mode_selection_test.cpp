@@ -3,6 +3,7 @@
 // lock flags shared with character selection.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -175,6 +176,51 @@ TEST(ModeSelectionLoading, APressWhileLoadingDoesNothing) {
   EXPECT_EQ(s.screen().selectedMode, 2) << "the bar still leads to the first choice";
   s.stepSeconds(4);
   EXPECT_EQ(s.switches, std::vector<std::string>{"RedCarpetStyle"});
+}
+
+// A mode whose scene is not there yet, or does not load, never leaves the
+// player behind a full bar: the row of modes comes back.
+TEST(ModeSelectionLoading, AModeThatCannotOpenGivesTheRowBack) {
+  const auto content = testing_support::uniqueTempDir("modes");
+  std::filesystem::copy(kContent, content, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(content / "scenes" / "FashionStyle.json");
+  std::ofstream(content / "scenes" / "RedCarpetStyle.json") << R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})";
+  struct Case { int mode; const char* why; double seconds; };
+  for (const Case& c : {Case{0, "no scene file", 0.2}, Case{2, "a scene that does not load", 4.2}}) {
+    SCOPED_TRACE(c.why);
+    TestHost host(content, registerGameTypes);
+    SaveData::Instance().Players.resize(3);
+    for (PlayerProps& p : SaveData::Instance().Players) p.isLocked = false;
+    ASSERT_TRUE(host.load("ModeSelection"));
+    host.step();
+    LogCapture log;
+    host.click("Canvas/ModePanel/Mode" + std::to_string(c.mode));
+    host.stepSeconds(c.seconds);
+    EXPECT_EQ(host.engine().scenes().activeSceneName(), "ModeSelection");
+    EXPECT_FALSE(host.object("Canvas/LoadingPanel").activeInHierarchy());
+    EXPECT_TRUE(host.object("Canvas/ModePanel").activeInHierarchy());
+    EXPECT_FALSE(host.component<ModeSelection>("ModeSelection").loadNow);
+    EXPECT_FALSE(log.lines.empty()) << "the reason is logged";
+    // Another mode still opens.
+    host.click("Canvas/ModePanel/Mode1");
+    host.stepSeconds(4.2);
+    EXPECT_EQ(host.engine().scenes().activeSceneName(), "IndianStyle");
+  }
+}
+
+TEST(ModeSelectionBack, LeadsToTheMenuButNotWhileAModeLoads) {
+  ModeScreen s;
+  s.open();
+  s.pressMode(2);
+  s.screen().Back();
+  s.stepSeconds(4.2);
+  EXPECT_EQ(s.switches, std::vector<std::string>{"RedCarpetStyle"}) << "the mode chosen first wins";
+
+  ModeScreen again;
+  again.open();
+  again.screen().Back();
+  again.step();
+  EXPECT_EQ(again.switches, std::vector<std::string>{"MyMainMenu"});
 }
 
 // ---------------------------------------------------------------- rewarded videos
