@@ -68,10 +68,7 @@ class BenchSwatch : public engine::Component {
   ENGINE_COMPONENT(BenchSwatch)
   float hue = 0;
   int32_t shade = 0;
-  void fields(engine::FieldVisitor& v) override {
-    v("hue", hue);
-    v("shade", shade);
-  }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, hue, shade); }
 };
 
 // Builds kObjects objects with kComponentsPerObject Tickers each and runs one

@@ -66,7 +66,7 @@ bool offersOperation(const GameObject& o, const std::string& component, const st
 
 }  // namespace
 
-void Animator::fields(FieldVisitor& v) { v("controller", controller); }
+void Animator::fields(FieldVisitor& v) { ENGINE_FIELDS(v, controller); }
 
 void Animator::awake() { ensureController(); }
 

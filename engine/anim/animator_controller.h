@@ -35,7 +35,7 @@ struct AnimParameter {
   std::string name;
   float defaultValue = 0;
   void fields(FieldVisitor& v) {
-    v("name", name);
+    ENGINE_FIELDS(v, name);
     v("default", defaultValue);
   }
 };
@@ -48,10 +48,7 @@ inline constexpr BindingKind kNoBindingKind = static_cast<BindingKind>(-1);
 struct PictureStep {
   float threshold = 0;
   Asset<Texture> picture;
-  void fields(FieldVisitor& v) {
-    v("threshold", threshold);
-    v("picture", picture);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, threshold, picture); }
 };
 
 // parameter → one property of the object at `path` (relative to the
@@ -69,17 +66,7 @@ struct ParameterBinding {
 
   int parameterIndex = -1;  // filled in by loading
 
-  void fields(FieldVisitor& v) {
-    v("parameter", parameter);
-    v("path", path);
-    v("kind", kind);
-    v("pictures", pictures);
-    v("range", range);
-    v("alpha", alpha);
-    v("from", from);
-    v("to", to);
-    v("threshold", threshold);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, parameter, path, kind, pictures, range, alpha, from, to, threshold); }
 };
 
 template <class V>
@@ -91,10 +78,7 @@ template <class V>
 struct Keyframe {
   float time = 0;
   V value = unsetKeyValue<V>();
-  void fields(FieldVisitor& v) {
-    v("time", time);
-    v("value", value);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, time, value); }
 };
 
 // The animated properties of one object of a clip; each list sorted by time
@@ -110,15 +94,7 @@ struct ClipTrack {
   std::vector<Keyframe<Asset<Texture>>> picture;
   std::vector<Keyframe<bool>> active;
 
-  void fields(FieldVisitor& v) {
-    v("path", path);
-    v("position", position);
-    v("scale", scale);
-    v("rotation", rotation);
-    v("alpha", alpha);
-    v("picture", picture);
-    v("active", active);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, path, position, scale, rotation, alpha, picture, active); }
 };
 
 // At `time`, calls operation `op` (with `arg`) on the object at `target`,
@@ -130,13 +106,7 @@ struct ClipEvent {
   std::string op;
   int32_t arg = 0;
 
-  void fields(FieldVisitor& v) {
-    v("time", time);
-    v("target", target);
-    v("component", component);
-    v("op", op);
-    v("arg", arg);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, time, target, component, op, arg); }
 };
 
 struct AnimClip {
@@ -146,13 +116,7 @@ struct AnimClip {
   std::vector<ClipTrack> tracks;
   std::vector<ClipEvent> events;  // sorted by time once loaded
 
-  void fields(FieldVisitor& v) {
-    v("name", name);
-    v("length", length);
-    v("loop", loop);
-    v("tracks", tracks);
-    v("events", events);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, name, length, loop, tracks, events); }
 };
 
 class AnimatorController {
@@ -164,12 +128,7 @@ class AnimatorController {
   std::string defaultClip;
   std::vector<AnimClip> clips;
 
-  void fields(FieldVisitor& v) {
-    v("parameters", parameters);
-    v("bindings", bindings);
-    v("defaultClip", defaultClip);
-    v("clips", clips);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, parameters, bindings, defaultClip, clips); }
 
   // -1 / null when there is none of that name.
   int parameterIndex(std::string_view name) const;

@@ -14,10 +14,7 @@ struct ColorKey {
   float time = 0;  // 0 = birth, 1 = death
   Color color;
 
-  void fields(FieldVisitor& v) {
-    v("time", time);
-    v("color", color);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, time, color); }
 };
 
 // Channel by channel, alpha included.

@@ -26,29 +26,9 @@ float scaleOf(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * 
 }  // namespace
 
 void ParticleSystem::fields(FieldVisitor& v) {
-  v("playOnAwake", playOnAwake);
-  v("looping", looping);
-  v("duration", duration);
-  v("rate", rate);
-  v("burst", burst);
-  v("maxParticles", maxParticles);
-  v("lifetime", lifetime);
-  v("speed", speed);
-  v("direction", direction);
-  v("spread", spread);
-  v("gravity", gravity);
-  v("drag", drag);
-  v("startSize", startSize);
-  v("endSize", endSize);
-  v("startRotation", startRotation);
-  v("rotationSpeed", rotationSpeed);
-  v("alignToVelocity", alignToVelocity);
-  v("startColors", startColors);
-  v("colorOverLife", colorOverLife);
-  v("picture", picture);
-  v("shape", shape);
-  v("shapeSize", shapeSize);
-  v("simulateInWorld", simulateInWorld);
+  ENGINE_FIELDS(v, playOnAwake, looping, duration, rate, burst, maxParticles, lifetime, speed, direction, spread,
+                gravity, drag, startSize, endSize, startRotation, rotationSpeed, alignToVelocity, startColors,
+                colorOverLife, picture, shape, shapeSize, simulateInWorld);
   v("sortingOrder", order);
 }
 

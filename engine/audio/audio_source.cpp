@@ -8,13 +8,7 @@
 
 namespace engine {
 
-void AudioSource::fields(FieldVisitor& v) {
-  v("clip", clip);
-  v("volume", volume);
-  v("loop", loop);
-  v("mute", mute);
-  v("playOnAwake", playOnAwake);
-}
+void AudioSource::fields(FieldVisitor& v) { ENGINE_FIELDS(v, clip, volume, loop, mute, playOnAwake); }
 
 void AudioSource::ops(OpTable<AudioSource>& op) {
   op("Play", &AudioSource::play);

@@ -14,7 +14,7 @@
 //   class Spinner : public Component {
 //     ENGINE_COMPONENT(Spinner)
 //     float speed = 90;
-//     void fields(FieldVisitor& v) override { v("speed", speed); }
+//     void fields(FieldVisitor& v) override { ENGINE_FIELDS(v, speed); }
 //     void update() override { ... }
 //   };
 #pragma once

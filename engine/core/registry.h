@@ -102,12 +102,7 @@ struct OpCall {
   std::string op;
   int32_t arg = 0;
 
-  void fields(FieldVisitor& v) {
-    v("target", target);
-    v("component", component);
-    v("op", op);
-    v("arg", arg);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, target, component, op, arg); }
   // False when the target is gone or has no such operation.
   bool invoke() const;
 };

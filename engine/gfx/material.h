@@ -25,10 +25,7 @@ struct MaterialTexture {
   std::string property;
   Asset<Texture> texture;
 
-  void fields(FieldVisitor& v) {
-    v("property", property);
-    v("texture", texture);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, property, texture); }
 };
 
 class Material {
@@ -36,10 +33,7 @@ class Material {
   std::string name;
   std::vector<MaterialTexture> textures;
 
-  void fields(FieldVisitor& v) {
-    v("name", name);
-    v("textures", textures);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, name, textures); }
 
   // The texture set at run time for this property, else the file's; null
   // when the material has neither.

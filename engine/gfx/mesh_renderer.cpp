@@ -8,9 +8,9 @@
 namespace engine {
 
 void MeshRenderer::fields(FieldVisitor& v) {
-  v("size", size);
+  ENGINE_FIELDS(v, size);
   v("sortingOrder", order);
-  v("color", color);
+  ENGINE_FIELDS(v, color);
   v("sharedMaterials", materialDefinitions);
 }
 

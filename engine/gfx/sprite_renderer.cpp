@@ -7,13 +7,9 @@
 namespace engine {
 
 void SpriteRenderer::fields(FieldVisitor& v) {
-  v("sprite", sprite);
-  v("color", color);
+  ENGINE_FIELDS(v, sprite, color);
   v("sortingOrder", order);
-  v("flipX", flipX);
-  v("flipY", flipY);
-  v("size", size);
-  v("pivot", pivot);
+  ENGINE_FIELDS(v, flipX, flipY, size, pivot);
 }
 
 std::shared_ptr<Texture> SpriteRenderer::picture() {

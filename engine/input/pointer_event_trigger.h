@@ -16,10 +16,7 @@ class PointerEventTrigger : public Component {
   std::vector<OpCall> onPointerDownCalls;
   std::vector<OpCall> onPointerUpCalls;
 
-  void fields(FieldVisitor& v) override {
-    v("onPointerDownCalls", onPointerDownCalls);
-    v("onPointerUpCalls", onPointerUpCalls);
-  }
+  void fields(FieldVisitor& v) override { ENGINE_FIELDS(v, onPointerDownCalls, onPointerUpCalls); }
   void onPointerDown() override {
     for (const OpCall& call : onPointerDownCalls) call.invoke();
   }

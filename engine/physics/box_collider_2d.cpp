@@ -8,11 +8,7 @@
 
 namespace engine {
 
-void BoxCollider2D::fields(FieldVisitor& v) {
-  v("size", size);
-  v("offset", offset);
-  v("isTrigger", isTrigger);
-}
+void BoxCollider2D::fields(FieldVisitor& v) { ENGINE_FIELDS(v, size, offset, isTrigger); }
 
 void BoxCollider2D::awake() {
   if (Engine* engine = Engine::currentOrNull()) engine->service<Physics2D>().add(*this);

@@ -49,12 +49,7 @@ struct Placement {
   Vec3 position;
   Vec3 rotation;
   Vec3 scale{1, 1, 1};
-  void fields(FieldVisitor& v) {
-    v("active", active);
-    v("position", position);
-    v("rotation", rotation);
-    v("scale", scale);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, active, position, rotation, scale); }
 };
 
 // Gives every reference in the tree a label naming where it lives, so a

@@ -26,17 +26,7 @@ class GameManager {
   bool showStats = false;
 
   void fields(engine::FieldVisitor& v) {
-    v("Initialized", Initialized);
-    v("bannerCalled", bannerCalled);
-    v("GameStatus", GameStatus);
-    v("objectivesAchieved", objectivesAchieved);
-    v("SessionStatus", SessionStatus);
-    v("SessionAd", SessionAd);
-    v("selectedPlayer", selectedPlayer);
-    v("selectedLevel", selectedLevel);
-    v("totalKills", totalKills);
-    v("selectedTexture", selectedTexture);
-    v("stopPlaying", stopPlaying);
-    v("showStats", showStats);
+    ENGINE_FIELDS(v, Initialized, bannerCalled, GameStatus, objectivesAchieved, SessionStatus, SessionAd,
+                  selectedPlayer, selectedLevel, totalKills, selectedTexture, stopPlaying, showStats);
   }
 };

@@ -13,23 +13,9 @@ struct UniCornMode2Items {
       CrownLock, MangalsutarLock;
 
   void fields(engine::FieldVisitor& v) {
-    v("HairLock", HairLock);
-    v("DressLock", DressLock);
-    v("ClosedEyesLock", ClosedEyesLock);
-    v("LipsLock", LipsLock);
-    v("NecklaceLock", NecklaceLock);
-    v("StickLock", StickLock);
-    v("BagLock", BagLock);
-    v("EarringsLock", EarringsLock);
-    v("HairsBannedLock", HairsBannedLock);
-    v("GlassesLock", GlassesLock);
-    v("MalaLock", MalaLock);
-    v("WingLock", WingLock);
-    v("BlushLock", BlushLock);
-    v("BracletsLock", BracletsLock);
-    v("ShoesLock", ShoesLock);
-    v("CrownLock", CrownLock);
-    v("MangalsutarLock", MangalsutarLock);
+    ENGINE_FIELDS(v, HairLock, DressLock, ClosedEyesLock, LipsLock, NecklaceLock, StickLock, BagLock, EarringsLock,
+                  HairsBannedLock, GlassesLock, MalaLock, WingLock, BlushLock, BracletsLock, ShoesLock, CrownLock,
+                  MangalsutarLock);
   }
 };
 
@@ -38,11 +24,7 @@ struct DressUpLocks {
   std::vector<bool> Dresslock, Glasseslock, Necklacelock, EarRingslock, BackGroundlock;
 
   void fields(engine::FieldVisitor& v) {
-    v("Dresslock", Dresslock);
-    v("Glasseslock", Glasseslock);
-    v("Necklacelock", Necklacelock);
-    v("EarRingslock", EarRingslock);
-    v("BackGroundlock", BackGroundlock);
+    ENGINE_FIELDS(v, Dresslock, Glasseslock, Necklacelock, EarRingslock, BackGroundlock);
   }
 };
 

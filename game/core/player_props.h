@@ -15,10 +15,6 @@ struct PlayerProps {
   bool isLocked = true;
 
   void fields(engine::FieldVisitor& v) {
-    v("playerName", playerName);
-    v("playerHealth", playerHealth);
-    v("playerDamage", playerDamage);
-    v("playerRange", playerRange);
-    v("isLocked", isLocked);
+    ENGINE_FIELDS(v, playerName, playerHealth, playerDamage, playerRange, isLocked);
   }
 };

@@ -18,20 +18,7 @@ SaveData::SaveData(int32_t levelsUnlocked, int32_t coins, const std::vector<Play
       SalonDressUpItems(salonDressUpItems) {}
 
 void SaveData::fields(engine::FieldVisitor& v) {
-  v("LevelsUnlocked", LevelsUnlocked);
-  v("EventsUnlocked", EventsUnlocked);
-  v("SelectedAvatar", SelectedAvatar);
-  v("ProfileName", ProfileName);
-  v("ProfileCreated", ProfileCreated);
-  v("isSound", isSound);
-  v("isMusic", isMusic);
-  v("isVibration", isVibration);
-  v("isRightControls", isRightControls);
-  v("Coins", Coins);
-  v("Players", Players);
-  v("UniCornMode2Items", UniCornMode2Items);
-  v("SalonDressUpMode1Items", SalonDressUpMode1Items);
-  v("SalonDressUpMode2Items", SalonDressUpMode2Items);
-  v("SalonDressUpItems", SalonDressUpItems);
-  v("hashOfSaveData", hashOfSaveData);
+  ENGINE_FIELDS(v, LevelsUnlocked, EventsUnlocked, SelectedAvatar, ProfileName, ProfileCreated, isSound, isMusic,
+                isVibration, isRightControls, Coins, Players, UniCornMode2Items, SalonDressUpMode1Items,
+                SalonDressUpMode2Items, SalonDressUpItems, hashOfSaveData);
 }

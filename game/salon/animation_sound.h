@@ -13,7 +13,7 @@ class AnimationSound : public engine::Component {
  public:
   engine::Ref<engine::AudioSource> ShuffleSound;  // required
 
-  void fields(engine::FieldVisitor& v) override { v("ShuffleSound", ShuffleSound); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, ShuffleSound); }
   static void ops(engine::OpTable<AnimationSound>& op);
 
   void AnimationPlaySound();

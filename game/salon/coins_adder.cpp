@@ -15,14 +15,7 @@ constexpr double kStepSeconds = 0.1;
 }  // namespace
 
 void CoinsAdder::fields(engine::FieldVisitor& v) {
-  v("coins", coins);
-  v("totalCoins", totalCoins);
-  v("addCoins", addCoins);
-  v("doItrations", doItrations);
-  v("addNow", addNow);
-  v("resetNow", resetNow);
-  v("coinSound", coinSound);
-  v("coinsAnim", coinsAnim);
+  ENGINE_FIELDS(v, coins, totalCoins, addCoins, doItrations, addNow, resetNow, coinSound, coinsAnim);
 }
 
 void CoinsAdder::start() {

@@ -93,35 +93,11 @@ void advanceAll(Drag& tool, engine::Animator& hair, std::span<const HairStep> st
 }  // namespace
 
 void Drag::fields(engine::FieldVisitor& v) {
-  v("MouseDownSFX", MouseDownSFX);
-  v("MouseDownIndicator", MouseDownIndicator);
-  v("MouseUpIndicator", MouseUpIndicator);
-  v("triggerParticles", triggerParticles);
-  v("downSortingOrder", downSortingOrder);
-  v("upSortinggOrder", upSortinggOrder);
-  v("totalTriggers", totalTriggers);
-  v("pingPong", pingPong);
-  v("boxCollider", boxCollider);
-  v("boxColliders", boxColliders);
-  v("m_Animator", m_Animator);
-  v("didTrigger", didTrigger);
-  v("canTrigger", canTrigger);
-  v("CanDrag", CanDrag);
-  v("AnimValue", AnimValue);
-  v("RightAnimValue", RightAnimValue);
-  v("UpperAnim", UpperAnim);
-  v("UpperAnim1", UpperAnim1);
-  v("UpperAnim2", UpperAnim2);
-  v("combhair", combhair);
-  v("combhair1", combhair1);
-  v("combhair2", combhair2);
-  v("combhair3", combhair3);
-  v("StriaghtHair", StriaghtHair);
-  v("StriaghtHair1", StriaghtHair1);
-  v("StriaghtHair2", StriaghtHair2);
-  v("UpperStraightHair", UpperStraightHair);
-  v("UpperStraightHair1", UpperStraightHair1);
-  v("UpperStraightHair2", UpperStraightHair2);
+  ENGINE_FIELDS(v, MouseDownSFX, MouseDownIndicator, MouseUpIndicator, triggerParticles, downSortingOrder,
+                upSortinggOrder, totalTriggers, pingPong, boxCollider, boxColliders, m_Animator, didTrigger, canTrigger,
+                CanDrag, AnimValue, RightAnimValue, UpperAnim, UpperAnim1, UpperAnim2, combhair, combhair1, combhair2,
+                combhair3, StriaghtHair, StriaghtHair1, StriaghtHair2, UpperStraightHair, UpperStraightHair1,
+                UpperStraightHair2);
 }
 
 void Drag::ops(engine::OpTable<Drag>& op) {

@@ -13,7 +13,7 @@ class Game_Slicing_VS_Object_off : public engine::Component {
  public:
   engine::Ref<engine::AudioSource> CollideSound;  // required
 
-  void fields(engine::FieldVisitor& v) override { v("CollideSound", CollideSound); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, CollideSound); }
   static void ops(engine::OpTable<Game_Slicing_VS_Object_off>& op);
 
   void ObjectOff();

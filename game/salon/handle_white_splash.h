@@ -15,7 +15,7 @@ class HandleWhiteSplash : public engine::Component {
   // scene names an object that has one.
   engine::Ref<engine::Animator> WhiteSplash;
 
-  void fields(engine::FieldVisitor& v) override { v("WhiteSplash", WhiteSplash); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, WhiteSplash); }
   static void ops(engine::OpTable<HandleWhiteSplash>& op);
 
   void WhiteSplashAnim();

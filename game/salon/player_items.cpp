@@ -15,17 +15,7 @@ engine::Ref<PlayerItems>& current() { return engine::ProcessContext::current().s
 PlayerItems* PlayerItems::Instance() { return current().get(); }
 
 void PlayerItems::fields(engine::FieldVisitor& v) {
-  v("HairParent", HairParent);
-  v("DryerHair", DryerHair);
-  v("Soup", Soup);
-  v("Shawer", Shawer);
-  v("Dryer", Dryer);
-  v("Towel", Towel);
-  v("Scissor", Scissor);
-  v("comb", comb);
-  v("Sapry", Sapry);
-  v("TriggerSfx", TriggerSfx);
-  v("ShawerParticle", ShawerParticle);
+  ENGINE_FIELDS(v, HairParent, DryerHair, Soup, Shawer, Dryer, Towel, Scissor, comb, Sapry, TriggerSfx, ShawerParticle);
 }
 
 void PlayerItems::ops(engine::OpTable<PlayerItems>& op) { op("UpdatePlayerPref", &PlayerItems::UpdatePlayerPref); }

@@ -6,7 +6,7 @@
 
 void RotateCircle::fields(engine::FieldVisitor& v) {
   v("_Target", Target);
-  v("rotationSpeed", rotationSpeed);
+  ENGINE_FIELDS(v, rotationSpeed);
 }
 
 void RotateCircle::update() {

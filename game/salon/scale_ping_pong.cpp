@@ -24,13 +24,7 @@ engine::Vec3 moveTowards(engine::Vec3 from, engine::Vec3 to, float step) {
 }  // namespace
 
 void ScalePingPong::fields(engine::FieldVisitor& v) {
-  v("MoveSpeed", MoveSpeed);
-  v("canWait", canWait);
-  v("waitTime", waitTime);
-  v("InitialScale", InitialScale);
-  v("TargetScale", TargetScale);
-  v("isUp", isUp);
-  v("canScale", canScale);
+  ENGINE_FIELDS(v, MoveSpeed, canWait, waitTime, InitialScale, TargetScale, isUp, canScale);
 }
 
 void ScalePingPong::start() {

@@ -49,17 +49,7 @@ struct TreatmentStep {
   float top = 10;
   engine::Ref<engine::GameObject> shown;
 
-  void fields(engine::FieldVisitor& v) {
-    v("hint", hint);
-    v("tool", tool);
-    v("goal", goal);
-    v("images", images);
-    v("drag", drag);
-    v("hair", hair);
-    v("parameters", parameters);
-    v("top", top);
-    v("shown", shown);
-  }
+  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, hint, tool, goal, images, drag, hair, parameters, top, shown); }
   // `before`: the images' colours when the step began (ImagesTinted).
   bool reached(const std::vector<engine::Color>& before) const;
 };
@@ -77,11 +67,7 @@ class TreatmentSteps : public engine::Component {
   int32_t currentStep = -1;
 
   void fields(engine::FieldVisitor& v) override {
-    v("steps", steps);
-    v("onComplete", onComplete);
-    v("hintText", hintText);
-    v("nextStepDelay", nextStepDelay);
-    v("autoBegin", autoBegin);
+    ENGINE_FIELDS(v, steps, onComplete, hintText, nextStepDelay, autoBegin);
   }
   static void ops(engine::OpTable<TreatmentSteps>& op) { op("BeginSteps", &TreatmentSteps::BeginSteps); }
 

@@ -51,28 +51,9 @@ void setAudioPaused(bool paused) { Engine::current().service<Audio>().setPaused(
 }  // namespace
 
 void ZEM_GameController::fields(FieldVisitor& v) {
-  v("soundProps", soundProps);
-  v("gameplay_UI", gameplay_UI);
-  v("playerProps", playerProps);
-  v("gameplay_Level_Props", gameplay_Level_Props);
-  v("isDebug", isDebug);
-  v("playLevel", playLevel);
-  v("currentPlayer", currentPlayer);
-  v("currentTexture", currentTexture);
-  v("PreviousScene", PreviousScene);
-  v("NextScene", NextScene);
-  v("GameWinDelay", GameWinDelay);
-  v("GameLooseDelay", GameLooseDelay);
-  v("totalMinutes", totalMinutes);
-  v("totalSeconds", totalSeconds);
-  v("levelTime", levelTime);
-  v("_Minutes", _Minutes);
-  v("_Seconds", _Seconds);
-  v("_Zero", _Zero);
-  v("_Colon", _Colon);
-  v("timerPaused", timerPaused);
-  v("currentLevel", currentLevel);
-  v("totalReward", totalReward);
+  ENGINE_FIELDS(v, soundProps, gameplay_UI, playerProps, gameplay_Level_Props, isDebug, playLevel, currentPlayer,
+                currentTexture, PreviousScene, NextScene, GameWinDelay, GameLooseDelay, totalMinutes, totalSeconds,
+                levelTime, _Minutes, _Seconds, _Zero, _Colon, timerPaused, currentLevel, totalReward);
 }
 
 void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {

@@ -15,14 +15,102 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/asset.h"
 #include "engine/core/component.h"
+#include "engine/core/field_visitor.h"
+#include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
 #include "game/core/scenes.h"
+#include "game/salon/star_rating.h"
 #include "game/screens/screen_exit.h"
-#include "game/salon/gameplay_level_props.h"
-#include "game/salon/gameplay_player_props.h"
-#include "game/salon/gameplay_sounds.h"
-#include "game/salon/gameplay_ui.h"
+
+// The level screen's audio sources. The controller plays the win, lose and
+// clock-tick sounds and stops the music; the button and game-complete
+// sources are only switched off when the player has sound effects off.
+struct GamePlay_Sounds {
+  engine::Ref<engine::AudioSource> bgMusic;
+  engine::Ref<engine::AudioSource> defaultBtnSFX;
+  engine::Ref<engine::AudioSource> winSFX;
+  engine::Ref<engine::AudioSource> loseSFX;
+  engine::Ref<engine::AudioSource> gameCompleteSFX;
+  engine::Ref<engine::AudioSource> countDownSFX;  // the clock's tick
+
+  void fields(engine::FieldVisitor& v) {
+    ENGINE_FIELDS(v, bgMusic, defaultBtnSFX, winSFX, loseSFX, gameCompleteSFX, countDownSFX);
+  }
+};
+
+// The level screen's panels, texts and loading bar.
+struct Gameplay_UI {
+  engine::Ref<engine::GameObject> pausePanel;
+  engine::Ref<engine::GameObject> levelCompletePanel;
+  engine::Ref<engine::GameObject> gameCompletePanel;  // after the last level
+  engine::Ref<engine::GameObject> levelFailPanel;
+  engine::Ref<engine::GameObject> loadingPanel;
+  engine::Ref<engine::GameObject> instructionPanel;
+  engine::Ref<engine::GameObject> pauseBtn;
+  engine::Ref<engine::Text> gameLevel;
+  engine::Ref<engine::Text> levelTime;  // its parent is the clock box
+  engine::Ref<engine::Text> totalCoins;
+  engine::Ref<engine::Text> totalKills;  // kept for the scene; not written
+  engine::Ref<engine::Text> startInstruction;
+  engine::Ref<engine::Text> loadProgressText;
+  engine::Ref<engine::Text> levelCompleteCoins;
+  engine::Ref<engine::Text> levelFailedCoins;  // optional: the lose reward paid
+  engine::Ref<engine::Text> gameCompleteCoins;
+  engine::Ref<engine::Image> loadingBarFill;
+  engine::Ref<StarRating> levelCompleteStars;  // optional
+  engine::Ref<StarRating> gameCompleteStars;   // optional
+
+  void fields(engine::FieldVisitor& v) {
+    ENGINE_FIELDS(v, pausePanel, levelCompletePanel, gameCompletePanel, levelFailPanel, loadingPanel, instructionPanel,
+                  pauseBtn, gameLevel, levelTime, totalCoins, totalKills, startInstruction, loadProgressText,
+                  levelCompleteCoins, levelFailedCoins, gameCompleteCoins, loadingBarFill, levelCompleteStars,
+                  gameCompleteStars);
+  }
+};
+
+// One selectable character of the level screen and its skins.
+struct Gameplay_PlayerProps {
+  engine::Ref<engine::GameObject> player;
+  engine::Ref<engine::GameObject> playerControls;  // optional on-screen controls
+  engine::Ref<engine::GameObject> playerCamera;    // optional
+  std::vector<engine::Asset<engine::Texture>> playerTextures;  // by GameManager.selectedTexture
+
+  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, player, playerControls, playerCamera, playerTextures); }
+};
+
+// One salon level as the scene sets it up: its content, where the character
+// stands, what it pays and whether a clock runs. A failure clears the bonus
+// rates of this copy; the next load of the screen brings them back.
+struct Gameplay_Level_Props {
+  engine::Ref<engine::GameObject> gameLevel;   // the level's chair, tools and hair
+  engine::Ref<engine::GameObject> spawnPoint;  // position and rotation of the character
+  int32_t winReward = 0;
+  int32_t loseReward = 0;
+  bool isKillingIncluded = false;
+  int32_t targetsToKill = 0;  // kept for the scene; not read
+  int32_t perKillReward = 0;
+  bool isObjecttiveIncluded = false;
+  int32_t totalObjectives = 0;  // kept for the scene; not read
+  int32_t perObjectiveReward = 0;
+  bool isTimeBased = false;
+  int32_t timeInSeconds = 0;  // the clock; without one, the par the stars are rated against
+  int32_t timeReward = 0;  // coins for a full clock left
+  bool failOnTimeUp = false;
+  bool showInstruction = false;
+  std::string levelInstruction;
+
+  void fields(engine::FieldVisitor& v) {
+    ENGINE_FIELDS(v, gameLevel, spawnPoint, winReward, loseReward, isKillingIncluded, targetsToKill, perKillReward,
+                  isObjecttiveIncluded, totalObjectives, perObjectiveReward, isTimeBased, timeInSeconds, timeReward,
+                  failOnTimeUp, showInstruction, levelInstruction);
+  }
+};
 
 class ZEM_GameController : public engine::Component {
   ENGINE_COMPONENT(ZEM_GameController)
@@ -52,6 +140,7 @@ class ZEM_GameController : public engine::Component {
   bool timerPaused = false;
   int32_t currentLevel = 0;
   int32_t totalReward = 0;  // win reward plus bonuses paid for this level
+  int32_t levelStars = 0;   // 1..3 once the level is complete (see StarRating)
 
   void fields(engine::FieldVisitor& v) override;
   static void ops(engine::OpTable<ZEM_GameController>& op);
@@ -95,6 +184,7 @@ class ZEM_GameController : public engine::Component {
   std::string levelNumber() const { return std::to_string(currentLevel + 1); }
 
   engine::RoutineId clockRoutine_ = 0;
+  double startedAt_ = 0;    // game time when the screen started: play time stands under its panels
   bool levelOver_ = false;  // completed or failed: the other outcome cannot follow
   ScreenExit exit_;         // a way out is under way: later presses do nothing
 };

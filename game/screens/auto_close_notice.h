@@ -11,7 +11,7 @@ class AutoCloseNotice : public engine::Component {
 
   float closeAfter = 2.5f;
 
-  void fields(engine::FieldVisitor& v) override { v("closeAfter", closeAfter); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, closeAfter); }
   static void ops(engine::OpTable<AutoCloseNotice>& op) { op("Close", &AutoCloseNotice::Close); }
 
   void onEnable() override;

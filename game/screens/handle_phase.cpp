@@ -13,12 +13,7 @@ constexpr float kSlideX = 2300;
 }  // namespace
 
 void HandlePhase::fields(FieldVisitor& v) {
-  v("timeInterval", timeInterval);
-  v("selectedIndex", selectedIndex);
-  v("Rightbtn", Rightbtn);
-  v("leftbtn", leftbtn);
-  v("modesInfo", modesInfo);
-  v("mRS_Managers", mRS_Managers);
+  ENGINE_FIELDS(v, timeInterval, selectedIndex, Rightbtn, leftbtn, modesInfo, mRS_Managers);
 }
 
 void HandlePhase::ops(OpTable<HandlePhase>& op) {

@@ -29,18 +29,7 @@ class ItemInfo : public engine::Component {
   int32_t requiredRewards = 0;
 
   void fields(engine::FieldVisitor& v) override {
-    v("itemBtn", itemBtn);
-    v("itemIcon", itemIcon);
-    v("videoBtn", videoBtn);
-    v("coinSlot", coinSlot);
-    v("RewardSlot", RewardSlot);
-    v("unlockCoins", unlockCoins);
-    v("RewardCoins", RewardCoins);
-    v("isLocked", isLocked);
-    v("videoUnlock", videoUnlock);
-    v("coinsUnlock", coinsUnlock);
-    v("requiredCoins", requiredCoins);
-    v("RewardUnlock", RewardUnlock);
-    v("requiredRewards", requiredRewards);
+    ENGINE_FIELDS(v, itemBtn, itemIcon, videoBtn, coinSlot, RewardSlot, unlockCoins, RewardCoins, isLocked, videoUnlock,
+                  coinsUnlock, requiredCoins, RewardUnlock, requiredRewards);
   }
 };

@@ -12,5 +12,5 @@ class ItemList : public engine::Component {
 
   std::vector<ItemValues> itemValues;
 
-  void fields(engine::FieldVisitor& v) override { v("itemValues", itemValues); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, itemValues); }
 };

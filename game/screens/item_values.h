@@ -14,11 +14,5 @@ struct ItemValues {
   bool coinsUnlock = false;  // opens with coins
   int32_t requiredCoins = 0;
 
-  void fields(engine::FieldVisitor& v) {
-    v("itemInfo", itemInfo);
-    v("isLocked", isLocked);
-    v("videoUnlock", videoUnlock);
-    v("coinsUnlock", coinsUnlock);
-    v("requiredCoins", requiredCoins);
-  }
+  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, itemInfo, isLocked, videoUnlock, coinsUnlock, requiredCoins); }
 };

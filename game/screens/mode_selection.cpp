@@ -30,13 +30,7 @@ void showIfSet(const Ref<GameObject>& object, bool on) {
 }  // namespace
 
 void ModeSelection::fields(FieldVisitor& v) {
-  v("soundProps", soundProps);
-  v("uIElements", uIElements);
-  v("loadTime", loadTime);
-  v("loadNow", loadNow);
-  v("selectedMode", selectedMode);
-  v("modeList", modeList);
-  v("rewardType", rewardType);
+  ENGINE_FIELDS(v, soundProps, uIElements, loadTime, loadNow, selectedMode, modeList, rewardType);
 }
 
 void ModeSelection::ops(OpTable<ModeSelection>& op) {

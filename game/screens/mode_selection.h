@@ -12,13 +12,39 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/field_visitor.h"
+#include "engine/core/game_object.h"
 #include "engine/core/registry.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
 #include "game/screens/item_list.h"
-#include "game/screens/mode_selection_sounds.h"
-#include "game/screens/mode_selection_ui.h"
 #include "game/screens/reward_type.h"
 #include "game/screens/screen_exit.h"
+
+// Mode selection's audio sources.
+struct ModeSelection_Sounds {
+  engine::Ref<engine::AudioSource> defaultBtnSFX;    // kept for the scene; not played here
+  engine::Ref<engine::AudioSource> selectionBtnSFX;  // a mode button was pressed
+  engine::Ref<engine::AudioSource> purchaseSFX;      // a mode opened or a reward was granted
+
+  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, defaultBtnSFX, selectionBtnSFX, purchaseSFX); }
+};
+
+// Mode selection's panels, coin text and loading bar.
+struct ModeSelectionUI {
+  engine::Ref<engine::Text> totalCoins;
+  engine::Ref<engine::Image> fillBar;  // the loading bar, fill 0..1
+  engine::Ref<engine::GameObject> modePanel;  // holds the mode buttons and the ItemList
+  engine::Ref<engine::GameObject> noVideoPanel;   // "No video available"
+  engine::Ref<engine::GameObject> notEnoughPanel;  // "Not enough coins"
+  engine::Ref<engine::GameObject> loadingPanel;
+
+  void fields(engine::FieldVisitor& v) {
+    ENGINE_FIELDS(v, totalCoins, fillBar, modePanel, noVideoPanel, notEnoughPanel, loadingPanel);
+  }
+};
 
 class ModeSelection : public engine::Component {
   ENGINE_COMPONENT(ModeSelection)

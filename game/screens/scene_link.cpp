@@ -5,13 +5,7 @@
 
 using namespace engine;
 
-void SceneLink::fields(FieldVisitor& v) {
-  v("sceneName", sceneName);
-  v("fillBar", fillBar);
-  v("uiPanel", uiPanel);
-  v("loadingPanel", loadingPanel);
-  v("seconds", seconds);
-}
+void SceneLink::fields(FieldVisitor& v) { ENGINE_FIELDS(v, sceneName, fillBar, uiPanel, loadingPanel, seconds); }
 
 void SceneLink::Open() {
   if (exit_.leaving()) return;

@@ -40,15 +40,27 @@ struct ExitBar {
   // At once, with no bar (the switch comes at the end of the frame).
   static ExitBar now() { return {}; }
   // In the background with no bar to follow it; the engine switches when ready.
-  static ExitBar background() { return {.kind = Kind::Background}; }
-  static ExitBar timed(engine::Ref<engine::Image> fill, float seconds) {
-    return {.kind = Kind::Timed, .fill = fill, .seconds = seconds};
-  }
+  static ExitBar background() { return with(Kind::Background, nullptr, 0); }
+  static ExitBar timed(engine::Ref<engine::Image> fill, float seconds) { return with(Kind::Timed, fill, seconds); }
   static ExitBar tweened(engine::Ref<engine::Image> fill, float seconds, engine::Ease ease = engine::Ease::Linear) {
-    return {.kind = Kind::Tweened, .fill = fill, .seconds = seconds, .ease = ease};
+    ExitBar bar = with(Kind::Tweened, fill, seconds);
+    bar.ease = ease;
+    return bar;
   }
   static ExitBar progress(engine::Ref<engine::Image> fill, engine::Ref<engine::Text> percent, float realDelay = 0) {
-    return {.kind = Kind::Progress, .fill = fill, .percent = percent, .realDelay = realDelay};
+    ExitBar bar = with(Kind::Progress, fill, 0);
+    bar.percent = percent;
+    bar.realDelay = realDelay;
+    return bar;
+  }
+
+ private:
+  static ExitBar with(Kind kind, engine::Ref<engine::Image> fill, float seconds) {
+    ExitBar bar;
+    bar.kind = kind;
+    bar.fill = fill;
+    bar.seconds = seconds;
+    return bar;
   }
 };
 

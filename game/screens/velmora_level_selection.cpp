@@ -20,15 +20,8 @@ constexpr float kBackSeconds = 3;
 }  // namespace
 
 void VELMORA_LevelSelection::fields(FieldVisitor& v) {
-  v("uiPanel", uiPanel);
-  v("loadingPanel", loadingPanel);
-  v("fillBar", fillBar);
-  v("modesInfo", modesInfo);
-  v("selectionSFX", selectionSFX);
-  v("selectedIndex", selectedIndex);
-  v("timeInterval", timeInterval);
-  v("mRS_Managers", mRS_Managers);
-  v("loadLevel", loadLevel);
+  ENGINE_FIELDS(v, uiPanel, loadingPanel, fillBar, modesInfo, selectionSFX, selectedIndex, timeInterval, mRS_Managers,
+                loadLevel);
 }
 
 void VELMORA_LevelSelection::ops(OpTable<VELMORA_LevelSelection>& op) {

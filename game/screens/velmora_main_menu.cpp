@@ -11,11 +11,7 @@
 using namespace engine;
 
 void VELMORA_MainMenu::fields(FieldVisitor& v) {
-  v("playerAvatars", playerAvatars);
-  v("settingsProps", settingsProps);
-  v("menu_UI", menu_UI);
-  v("NextScene", NextScene);
-  v("loadTime", loadTime);
+  ENGINE_FIELDS(v, playerAvatars, settingsProps, menu_UI, NextScene, loadTime);
 }
 
 void VELMORA_MainMenu::ops(OpTable<VELMORA_MainMenu>& op) {

@@ -14,12 +14,7 @@ struct SplashProperties {
   float waitTime = 0;
   Scenes nextScene = Scenes::MySplashScreen;
 
-  void fields(engine::FieldVisitor& v) {
-    v("splashImage", splashImage);
-    v("fillBar", fillBar);
-    v("waitTime", waitTime);
-    v("nextScene", nextScene);
-  }
+  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, splashImage, fillBar, waitTime, nextScene); }
 };
 
 class VELMORA_SplashScreen : public engine::Component {
@@ -27,7 +22,7 @@ class VELMORA_SplashScreen : public engine::Component {
 
   SplashProperties splashProps;
 
-  void fields(engine::FieldVisitor& v) override { v("splashProps", splashProps); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, splashProps); }
   void start() override;
   // The timed bar over waitTime, then nextScene.
   void LoadNextScene();

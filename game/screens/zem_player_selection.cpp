@@ -27,17 +27,8 @@ void fillTo(const Ref<Image>& bar, int32_t stat) { bar->setFillAmount(static_cas
 }  // namespace
 
 void ZEM_PlayerSelection::fields(FieldVisitor& v) {
-  v("soundProps", soundProps);
-  v("uIElements", uIElements);
-  v("playerStats", playerStats);
-  v("playerAvatars", playerAvatars);
-  v("playerProps", playerProps);
-  v("PreviousScene", PreviousScene);
-  v("NextScene", NextScene);
-  v("SequenceID", SequenceID);
-  v("LoadingSequence", LoadingSequence);
-  v("LoadingSequenceID", LoadingSequenceID);
-  v("playerCounter", playerCounter);
+  ENGINE_FIELDS(v, soundProps, uIElements, playerStats, playerAvatars, playerProps, PreviousScene, NextScene,
+                SequenceID, LoadingSequence, LoadingSequenceID, playerCounter);
 }
 
 void ZEM_PlayerSelection::ops(OpTable<ZEM_PlayerSelection>& op) {

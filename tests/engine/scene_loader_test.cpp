@@ -42,28 +42,21 @@ struct Swatch {
 struct Styling {
   float speed = 1;
   Finish finish = Finish::Matte;
-  void fields(FieldVisitor& v) {
-    v("speed", speed);
-    v("finish", finish);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, speed, finish); }
 };
 
 struct PriceTag {
   std::string label;
   int32_t price = 0;
   Ref<GameObject> shelf;
-  void fields(FieldVisitor& v) {
-    v("label", label);
-    v("price", price);
-    v("shelf", shelf);
-  }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, label, price, shelf); }
 };
 
 class TestDryer : public Component {
   ENGINE_COMPONENT(TestDryer)
  public:
   int32_t heat = 0;
-  void fields(FieldVisitor& v) override { v("heat", heat); }
+  void fields(FieldVisitor& v) override { ENGINE_FIELDS(v, heat); }
   void blow() {}
   void setHeat(int32_t h) { heat = h; }
   static void ops(OpTable<TestDryer>& op) {
@@ -92,21 +85,8 @@ class TestChair : public Component {
   std::vector<OpCall> onSit;
 
   void fields(FieldVisitor& v) override {
-    v("reclines", reclines);
-    v("seats", seats);
-    v("height", height);
-    v("label", label);
-    v("footrest", footrest);
-    v("offset", offset);
-    v("tint", tint);
-    v("finish", finish);
-    v("mirror", mirror);
-    v("dryer", dryer);
-    v("swatch", swatch);
-    v("styling", styling);
-    v("prices", prices);
-    v("slots", slots);
-    v("onSit", onSit);
+    ENGINE_FIELDS(v, reclines, seats, height, label, footrest, offset, tint, finish, mirror, dryer, swatch, styling,
+                  prices, slots, onSit);
   }
   void sit() {}
   static void ops(OpTable<TestChair>& op) { op("Sit", &TestChair::sit); }
@@ -128,19 +108,8 @@ struct Booking {
   std::array<int32_t, 2> slots{};
   std::vector<bool> reminders;
   void fields(FieldVisitor& v) {
-    v("confirmed", confirmed);
-    v("minutes", minutes);
-    v("tip", tip);
-    v("client", client);
-    v("seat", seat);
-    v("spot", spot);
-    v("dye", dye);
-    v("finish", finish);
-    v("swatch", swatch);
-    v("styling", styling);
-    v("extras", extras);
-    v("slots", slots);
-    v("reminders", reminders);
+    ENGINE_FIELDS(v, confirmed, minutes, tip, client, seat, spot, dye, finish, swatch, styling, extras, slots,
+                  reminders);
   }
 };
 

@@ -27,12 +27,7 @@ UiBounds boundsOf(const UiRect& rect, int depth) {
 
 }  // namespace
 
-void UiRect::fields(FieldVisitor& v) {
-  v("size", size);
-  v("pivot", pivot);
-  v("stretch", stretch);
-  v("stretchMargin", stretchMargin);
-}
+void UiRect::fields(FieldVisitor& v) { ENGINE_FIELDS(v, size, pivot, stretch, stretchMargin); }
 
 void UiRect::awake() {
   if (Engine* engine = Engine::currentOrNull()) engine->service<UiInput>();
