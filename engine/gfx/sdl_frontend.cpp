@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/screen_space.h"
@@ -63,7 +64,10 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
       SDL_SetWindowMinimumSize(window_, 320, 180);
-      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      // A fixed-step run steps as fast as it draws; waiting for vsync would
+      // hold it to the display's rate.
+      const Uint32 vsync = options.fixedStep ? 0 : SDL_RENDERER_PRESENTVSYNC;
+      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
       if (!sdlRenderer_) {
         logWarning(std::string("no accelerated drawing (") + SDL_GetError() + "); drawing in software");
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -121,6 +125,8 @@ void SdlFrontend::close() {
   }
   forcedDummyDrivers_ = false;
   pressPassedOn_ = false;
+  closeAsked_ = false;
+  scriptedButtonDown_ = false;
   finger_.reset();
 }
 
@@ -157,13 +163,47 @@ void SdlFrontend::endOfFrame() {
 }
 
 bool SdlFrontend::pumpEvents() {
-  bool open = true;
+  drain();
+  return !closeAsked_;
+}
+
+void SdlFrontend::drain() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_QUIT) closeAsked_ = true;
     else if (engine_) handle(event);
   }
-  return open;
+}
+
+bool SdlFrontend::sendPointer(const PointerEvent& ev) {
+  if (!window_ || !engine_) return false;
+  const Vec2 at = referenceToWindow(ev.screen);
+  const Sint32 x = static_cast<Sint32>(std::lround(at.x)), y = static_cast<Sint32>(std::lround(at.y));
+  SDL_Event e{};
+  if (ev.kind == PointerEvent::Kind::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window_);
+    e.motion.state = scriptedButtonDown_ ? SDL_BUTTON_LMASK : 0;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    const bool down = ev.kind == PointerEvent::Kind::Press;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    scriptedButtonDown_ = down;
+  }
+  if (SDL_PushEvent(&e) != 1) {
+    logWarning(std::string("a scripted mouse event could not be queued (") + SDL_GetError() +
+               "); it goes to the pointer directly");
+    return false;
+  }
+  drain();  // the engine sees it in this frame, as a headless run would
+  return true;
 }
 
 Vec2 SdlFrontend::windowToOutput(float x, float y) const {
@@ -173,6 +213,15 @@ Vec2 SdlFrontend::windowToOutput(float x, float y) const {
   const Vec2 out = renderer_->screenSize();
   // Window points and output pixels differ on high-density displays.
   return {w > 0 ? x * out.x / w : x, h > 0 ? y * out.y / h : y};
+}
+
+Vec2 SdlFrontend::referenceToWindow(Vec2 reference) const {
+  const Camera& camera = renderer_->camera();
+  const Vec2 output = camera.offset() + reference * camera.scale();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Vec2 out = renderer_->screenSize();
+  return {out.x > 0 ? output.x * w / out.x : output.x, out.y > 0 ? output.y * h / out.y : output.y};
 }
 
 void SdlFrontend::passOn(PointerEvent::Kind kind, Vec2 outputPixel) {

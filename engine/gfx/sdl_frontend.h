@@ -7,7 +7,10 @@
 // pixels. Presses on the black bars are ignored; moves and releases are
 // clamped to the picture's edge, so a drag that strays onto a bar goes on
 // and a press is always released. With multi-touch on, every finger is
-// passed on.
+// passed on. A script's pointer steps (sendPointer) are pushed into SDL's
+// queue as the window's own mouse events and taken from it at once, so
+// they pass through the same handling as a player's mouse. With
+// --fixed-step the window does not wait for vsync.
 //
 // The frame is presented at the end-of-frame stage, after end-of-frame
 // routines, which may still read it back (Renderer::readScreen).
@@ -39,6 +42,9 @@ class SdlFrontend final : public Frontend {
 
   bool open(Engine& engine, const RunOptions& options, std::string& error) override;
   bool pumpEvents() override;
+  // In a window: the event as SDL mouse events at the window's pixels of the
+  // reference point. Headless: false (the runner injects it itself).
+  bool sendPointer(const PointerEvent& event) override;
   // Writes the frame drawn in the coming step (the runner asks just before
   // it), read back before it is presented. Write errors are logged.
   bool screenshot(const std::string& file, std::string& error) override;
@@ -51,8 +57,10 @@ class SdlFrontend final : public Frontend {
 
  private:
   void endOfFrame();
+  void drain();
   void handle(const SDL_Event& event);
   Vec2 windowToOutput(float x, float y) const;
+  Vec2 referenceToWindow(Vec2 reference) const;
   void passOn(PointerEvent::Kind kind, Vec2 outputPixel);
 
   Engine* engine_ = nullptr;
@@ -65,6 +73,8 @@ class SdlFrontend final : public Frontend {
   bool forcedDummyDrivers_ = false;
   int endOfFrameHandler_ = 0;
   bool pressPassedOn_ = false;  // its release is still due
+  bool closeAsked_ = false;     // the player closed the window
+  bool scriptedButtonDown_ = false;  // a script's press awaits its release
   std::optional<int64_t> finger_;  // the one finger that counts without multi-touch
   std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_;
 };

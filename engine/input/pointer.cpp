@@ -27,9 +27,30 @@ void Pointer::removeHitLayer(int id) {
 }
 
 GameObject* Pointer::hitTest(Vec2 world) const {
-  for (const Layer& l : layers_)
-    if (GameObject* hit = l.hit(world)) return hit;
+  std::optional<int> priority;
+  return hitTest(world, priority);
+}
+
+GameObject* Pointer::hitTest(Vec2 world, std::optional<int>& priority) const {
+  priority.reset();
+  for (const Layer& l : layers_) {
+    if (GameObject* hit = l.hit(world)) {
+      priority = l.priority;
+      return hit;
+    }
+  }
   return nullptr;
+}
+
+Vec2 Pointer::pendingScreenPosition() const {
+  Vec2 at = screen_;
+  bool down = down_;
+  for (const PointerEvent& ev : queue_) {
+    if (ev.kind == PointerEvent::Kind::Move && !down) continue;
+    at = ev.screen;
+    if (ev.kind != PointerEvent::Kind::Move) down = ev.kind == PointerEvent::Kind::Press;
+  }
+  return at;
 }
 
 Vec2 Pointer::screenPointOf(const GameObject& object) const {
@@ -50,12 +71,14 @@ void Pointer::dispatch() {
   std::vector<PointerEvent> events = std::move(queue_);
   queue_.clear();
   for (const PointerEvent& ev : events) {
+    // A finger in the air has no position: hovering moves nothing.
+    if (ev.kind == PointerEvent::Kind::Move && !down_) continue;
     screen_ = ev.screen;
     switch (ev.kind) {
       case PointerEvent::Kind::Move: break;
       case PointerEvent::Kind::Press: {
         down_ = true;
-        GameObject* hit = hitTest(worldPosition());
+        GameObject* hit = hitTest(worldPosition(), pressedPriority_);
         pressed_ = hit ? hit->anchor() : nullptr;
         if (!hit) break;
         for (size_t i = 0; i < hit->components().size(); ++i) {
@@ -70,6 +93,7 @@ void Pointer::dispatch() {
         releasedOver_ = over ? over->anchor() : nullptr;
         GameObject* target = pressedObject();
         pressed_ = nullptr;
+        pressedPriority_.reset();
         if (!target) break;
         for (size_t i = 0; i < target->components().size(); ++i) {
           Component* c = target->components()[i].get();

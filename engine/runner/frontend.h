@@ -8,6 +8,7 @@
 namespace engine {
 
 class Engine;
+struct PointerEvent;
 struct RunOptions;
 
 class Frontend {
@@ -17,6 +18,11 @@ class Frontend {
   virtual bool open(Engine& engine, const RunOptions& options, std::string& error) = 0;
   // Feeds this frame's platform events to the engine. False when the player closed the window.
   virtual bool pumpEvents() = 0;
+  // Puts a scripted pointer event through the platform's own input path, as
+  // a player's mouse would send it, and feeds it to the engine at once.
+  // False when there is no such path (no window): the runner then injects
+  // the event into the Pointer itself.
+  virtual bool sendPointer(const PointerEvent& event) { return false; }
   // Writes the last drawn frame to a PNG file.
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
   virtual void close() = 0;

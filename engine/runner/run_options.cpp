@@ -30,6 +30,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--fixed-step") {
+      o.fixedStep = true;
     } else if (a == "--fps") {
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {

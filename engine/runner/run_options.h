@@ -2,6 +2,8 @@
 // outside the process:
 //   --headless            no window, silent audio, manual clock
 //   --fps N               frame rate of the manual clock (default 60)
+//   --fixed-step          a window run on the manual clock too: each frame
+//                         is exactly 1/fps of game time, as fast as it draws
 //   --frames N | --seconds S   stop after
 //   --scene NAME          start there instead of build position 0
 //   --data-dir DIR        where progress, settings and the log live
@@ -22,6 +24,7 @@ namespace engine {
 
 struct RunOptions {
   bool headless = false;
+  bool fixedStep = false;
   int fps = 60;
   std::optional<int64_t> frames;
   std::optional<double> seconds;

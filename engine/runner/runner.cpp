@@ -83,7 +83,7 @@ bool Runner::start() {
   registerEngineTypes();
   if (setup_.registerTypes) setup_.registerTypes();
   std::unique_ptr<Clock> clock;
-  if (options_.headless) clock = std::make_unique<ManualClock>();
+  if (options_.headless || options_.fixedStep) clock = std::make_unique<ManualClock>();
   else clock = std::make_unique<WallClock>();
   engine_ = std::make_unique<Engine>(std::move(clock));
   hookTrace();
@@ -132,22 +132,28 @@ bool Runner::start() {
   return true;
 }
 
+void Runner::sendPointer(PointerEvent::Kind kind, Vec2 screen) {
+  const PointerEvent event{kind, screen};
+  if (!frontend_ || !frontend_->sendPointer(event)) pointer().inject(event);
+}
+
 void Runner::runDueSteps(double now) {
+  using Kind = PointerEvent::Kind;
   Pointer& p = pointer();
   if (releaseNextFrame_) {
-    p.release(*releaseNextFrame_);
+    sendPointer(Kind::Release, *releaseNextFrame_);
     releaseNextFrame_.reset();
   }
   for (size_t i = 0; i < drags_.size();) {
     Drag& d = drags_[i];
     const double f = d.seconds <= 0 ? 1 : (now - d.start) / d.seconds;
     if (f >= 1) {
-      p.move(d.to);
-      p.release(d.to);
+      sendPointer(Kind::Move, d.to);
+      sendPointer(Kind::Release, d.to);
       drags_.erase(drags_.begin() + static_cast<long>(i));
       continue;
     }
-    p.move(d.from + (d.to - d.from) * static_cast<float>(f));
+    sendPointer(Kind::Move, d.from + (d.to - d.from) * static_cast<float>(f));
     ++i;
   }
   while (nextStep_ < steps_.size() && steps_[nextStep_].at <= now + 1e-9) {
@@ -164,21 +170,22 @@ void Runner::runDueSteps(double now) {
     if (s.action == "click") {
       auto pt = point(s.target);
       if (!pt) return;
-      p.press(*pt);
+      sendPointer(Kind::Press, *pt);
       releaseNextFrame_ = *pt;
     } else if (s.action == "press" || s.action == "move") {
       auto pt = point(s.target);
       if (!pt) return;
-      if (s.action == "press") p.press(*pt);
-      else p.move(*pt);
+      sendPointer(s.action == "press" ? Kind::Press : Kind::Move, *pt);
     } else if (s.action == "release") {
-      p.release(p.screenPosition());
+      // Where this frame's moves leave the finger, not where the last
+      // frame's did: a move and a release may come in the same frame.
+      sendPointer(Kind::Release, p.pendingScreenPosition());
     } else if (s.action == "drag") {
       auto from = point(s.target["from"]);
       if (!from) return;
       auto to = point(s.target["to"]);
       if (!to) return;
-      p.press(*from);
+      sendPointer(Kind::Press, *from);
       drags_.push_back({*from, *to, now, s.target["seconds"].get<double>()});
     } else if (s.action == "screenshot") {
       const std::string file = s.target.get<std::string>();
@@ -205,7 +212,7 @@ bool Runner::frame() {
   if (os().quitRequested()) over_ = true;
   if (options_.frames && engine_->frame() >= *options_.frames) over_ = true;
   if (options_.seconds && engine_->time().realtimeSinceStartup + 1e-9 >= *options_.seconds) over_ = true;
-  if (!options_.headless && !over_) {
+  if (!options_.headless && !options_.fixedStep && !over_) {
     // Pace a window that has no vsync of its own to the frame rate.
     const auto budget = std::chrono::duration<double>(1.0 / options_.fps);
     const auto spent = std::chrono::steady_clock::now() - began;

@@ -2,7 +2,9 @@
 // in-process test host alike. It sets up the process context (data folder,
 // settings, log file), the engine and its frontend, loads the first scene of
 // the build, then steps frames, feeding script steps in through the pointer
-// and writing the trace, until the run ends.
+// and writing the trace, until the run ends. In a window, the script's
+// pointer steps go in as the window's own mouse events, so they take the
+// player's path; headless, straight into the Pointer.
 //
 // Exit status: 0 at a normal end, 1 when the game cannot start (its first
 // scene is broken), 2 for bad options or a bad script, 3 when a script
@@ -54,6 +56,8 @@ class Runner {
 
  private:
   void runDueSteps(double now);
+  // A scripted pointer event: through the window's mouse when there is one.
+  void sendPointer(PointerEvent::Kind kind, Vec2 screen);
   void endWith(int status, const std::string& why);
   void hookTrace();
 

@@ -2,6 +2,9 @@
 // SECONDS counts real (unscaled) time from the start of the run.
 //   "click": SEL      press, then release one frame later
 //   "press": SEL  "move": SEL  "release": true
+//                     the pointer is a finger: a move with the button up
+//                     changes nothing; a release lifts it where the last
+//                     move (of this frame too) put it
 //   "drag": {"from": SEL, "to": SEL, "seconds": S}
 //   "screenshot": FILE   "quit": true
 // A selector SEL is an object path in the active scene ("Canvas/Menu/Play"),

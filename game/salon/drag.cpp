@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tweens.h"
 #include "game/salon/player_items.h"
+#include "game/salon/tool_reach.h"
 
 namespace {
 
@@ -107,6 +108,8 @@ void Drag::ops(engine::OpTable<Drag>& op) {
 
 // --- life
 
+void Drag::awake() { restPlace_ = gameObject().localPosition(); }
+
 void Drag::start() {
   boxCollider = getComponent<engine::BoxCollider2D>();
   pingPong = getComponent<ScalePingPong>();
@@ -122,6 +125,10 @@ void Drag::start() {
 // The first switch-on comes before start: the tool's own parts are not
 // looked up yet and are left alone.
 void Drag::onEnable() {
+  ToolReach& reach = engine::Engine::current().service<ToolReach>();
+  reach.offer(*this);
+  followed_ = false;
+  if (!reach.holds(*this)) gameObject().setLocalPosition(restPlace_);
   didTrigger = 0;
   if (boxCollider) boxCollider->setEnabled(true);
   if (m_Animator) m_Animator->setEnabled(false);
@@ -130,23 +137,33 @@ void Drag::onEnable() {
 }
 
 void Drag::onDisable() {
+  engine::Engine* engine = engine::Engine::currentOrNull();
+  if (auto* reach = engine ? engine->findService<ToolReach>() : nullptr) reach->withdraw(*this);
   DisableObjects();
   setIndicatorImages(false);
 }
 
-// Not only while pressed: a switched-on tool always sits where the finger
-// last was, and is left there when the finger lifts. Its depth stays: the
-// camera is orthographic and draws by sorting order, not by z.
+// Under the finger while held; in the frame it is let go, once more to
+// where the finger was lifted, and left there.
 void Drag::update() {
-  const engine::Vec2 finger = engine::Engine::current().service<engine::Pointer>().worldPosition();
-  gameObject().setWorldPosition({finger.x, finger.y, gameObject().worldPosition().z});
+  const bool held = engine::Engine::current().service<ToolReach>().holds(*this);
+  if (held || followed_) follow();
+  followed_ = held;
   canTrigger = true;
   CanDrag = true;
 }
 
+// Its depth stays: the camera is orthographic and draws by sorting order, not by z.
+void Drag::follow() {
+  const engine::Vec2 finger = engine::Engine::current().service<engine::Pointer>().worldPosition();
+  gameObject().setWorldPosition({finger.x, finger.y, gameObject().worldPosition().z});
+}
+
 // --- pointer
 
+// Under the finger at once, so the pick-up's particles start where it is.
 void Drag::onPointerDown() {
+  follow();
   setSortingOrder(downSortingOrder);
   if (pingPong) pingPong->setEnabled(false);
   if (MouseDownIndicator) MouseDownIndicator->setActive(true);

@@ -1,6 +1,12 @@
 // Drag: a salon tool (shampoo, shower, towel, comb, scissors, dryer, lotion,
-// colour bottles) that sits under the player's finger while it is switched
-// on and treats the hair through trigger contacts.
+// colour bottles) that the player holds under her finger while it is
+// switched on and that treats the hair through trigger contacts.
+//
+// It follows the finger only while held (see ToolReach: a press anywhere on
+// the salon that the UI does not take picks the switched-on tool up). Let
+// go, it stays where the finger was lifted. Switched on while no button is
+// held, it waits at its rest place, the position the scene gives it, until
+// the next press. A mouse moving with its button up moves nothing.
 //
 // Tools and targets are told apart by their object names only: when the
 // tool's trigger starts touching another, the pair (tool name, target name)
@@ -58,6 +64,7 @@ class Drag : public engine::Component {
   void fields(engine::FieldVisitor& v) override;
   static void ops(engine::OpTable<Drag>& op);
 
+  void awake() override;
   void start() override;
   void onEnable() override;
   void onDisable() override;
@@ -74,6 +81,7 @@ class Drag : public engine::Component {
   void DisableObjects();
 
  private:
+  void follow();
   void setSortingOrder(int32_t order);
   void setIndicatorImages(bool enabled);
   PlayerItems* props(const engine::GameObject& target) const;
@@ -88,4 +96,7 @@ class Drag : public engine::Component {
   void scissor(engine::GameObject& target);
   void lotion(engine::GameObject& target);
   void tint(engine::GameObject& target, engine::Color color);
+
+  engine::Vec3 restPlace_{};  // local, as the scene placed the tool
+  bool followed_ = false;     // held in the last frame
 };

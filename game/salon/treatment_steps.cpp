@@ -1,6 +1,7 @@
 #include "game/salon/treatment_steps.h"
 
 #include "engine/core/engine.h"
+#include "engine/input/pointer.h"
 #include "engine/platform/log.h"
 
 using namespace engine;
@@ -65,8 +66,14 @@ void TreatmentSteps::showStep(int32_t index) {
   if (step.tool) step.tool->setActive(true);
 }
 
+bool TreatmentSteps::pointerHeld() {
+  const auto* pointer = Engine::current().findService<Pointer>();
+  return pointer && pointer->isDown();
+}
+
 Routine TreatmentSteps::run() {
   for (int32_t i = 0; i < static_cast<int32_t>(steps.size()); ++i) {
+    if (pointerHeld()) co_await until([] { return !pointerHeld(); });
     showStep(i);
     co_await until([this, i] { return steps[i].reached(stepStartColors_); });
     co_await seconds(nextStepDelay);

@@ -1,8 +1,13 @@
 // The treatment of one salon level, as scene content: an ordered list of
 // steps, each switching on one tool from the tool tray and waiting for its
-// goal, then the next. After the last step the level is complete: the
-// `onComplete` calls run once (the scene binds the level controller's
-// LevelComplete there).
+// goal, then `nextStepDelay`, then switching it off. After the last step the
+// level is complete: the `onComplete` calls run once (the scene binds the
+// level controller's LevelComplete there).
+//
+// A tool is switched on only while the pointer is up: when the finger still
+// holds the last tool (or anything else), the next waits for it to lift. So
+// a held drag never carries on into the next tool, and the new tool shows
+// itself waiting on the tray, its "tap me" hint true.
 //
 // The steps begin with BeginSteps, or by themselves with `autoBegin`: then
 // the first tool comes in the first frame in which game time runs. The level
@@ -80,6 +85,7 @@ class TreatmentSteps : public engine::Component {
  private:
   engine::Routine run();
   engine::Routine beginWhenTimeRuns();
+  static bool pointerHeld();
   void showStep(int32_t index);
 
   bool begun_ = false;

@@ -59,8 +59,10 @@ TEST(RunOptions, BadOptionsAreRefused) {
     EXPECT_NE(error.find(c.complaint), std::string::npos) << error;
   }
   std::string error;
-  auto ok = engine::parseRunOptions({"--headless", "--fps", "30", "--window", "640x360", "--seed", "7"}, error);
+  auto ok = engine::parseRunOptions(
+      {"--headless", "--fps", "30", "--window", "640x360", "--seed", "7", "--fixed-step"}, error);
   ASSERT_TRUE(ok) << error;
+  EXPECT_TRUE(ok->fixedStep);
   EXPECT_EQ(ok->fps, 30);
   EXPECT_EQ(ok->windowWidth, 640);
   EXPECT_EQ(*ok->seed, 7u);
@@ -110,6 +112,28 @@ TEST(SalonExecutable, SelectorsOfEachKindResolve) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(eventsOf(r, "quit").size(), 1u);
   EXPECT_LT(eventsOf(r, "end")[0]["frames"].get<int>(), 60);
+}
+
+// A move and a release in the same frame: the finger lifts where the move
+// took it, so a stroke that comes back to its start is a click and one that
+// ends elsewhere is not.
+TEST(SalonExecutable, AReleaseLiftsTheFingerWhereTheMoveOfItsFrameLeftIt) {
+  struct Case {
+    const char* name;
+    const char* lastMove;
+    size_t clicks;
+  };
+  for (const Case& c : {Case{"back on the spot", R"("Canvas/Spot")", 1}, Case{"away from it", "[100, 100]", 0}}) {
+    SCOPED_TRACE(c.name);
+    const std::string away = c.clicks ? "[100, 100]" : R"("Canvas/Spot")";
+    RunResult r = runSalon("--scene Stroke --seconds 1.5",
+                           std::string(R"([{"at": 0.5, "press": "Canvas/Spot"}, {"at": 0.7, "move": )") + away +
+                               R"(}, {"at": 1.0, "move": )" + c.lastMove + R"(}, {"at": 1.0, "release": true}])");
+    ASSERT_EQ(r.status, 0);
+    const auto clicks = eventsOf(r, "click");
+    ASSERT_EQ(clicks.size(), c.clicks);
+    if (c.clicks) EXPECT_EQ(clicks[0]["target"], "Canvas/Spot");
+  }
 }
 
 TEST(SalonExecutable, NameSelectorSkipsInactiveObjects) {

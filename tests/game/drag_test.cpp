@@ -1,6 +1,7 @@
 // Salon tools: following the finger, the looks of a held tool, and what each
 // tool does to the hair it touches. Contacts are made as a player makes them:
-// press on the tool, move the finger over the target, lift.
+// press on the tool, move the finger over the target, lift. The pointer is a
+// finger: a move with the button up (a hovering mouse) moves nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ struct Salon : TestHost {
     if (!load(scene)) throw std::runtime_error("the scene " + scene + " did not load");
   }
 
-  // Switches the tool on; its first frame puts it under the finger.
+  // Switches the tool on and gives it its first frame.
   Drag& take(const std::string& name) {
     object("Tools/" + name).setActive(true);
     step();
@@ -81,6 +82,10 @@ struct Salon : TestHost {
   void moveTo(engine::Vec2 world) {
     pointer().move(engine::worldToReference(world));
     step();
+  }
+  engine::Vec2 at(const std::string& path) {
+    const engine::Vec3 w = object(path).worldPosition();
+    return {w.x, w.y};
   }
 
   int played(const std::string& clip) {
@@ -108,13 +113,93 @@ TEST(Drag, FollowsTheFingerAndStaysWhereItIsLifted) {
     salon.moveTo(p);
     EXPECT_EQ(tool.worldPosition(), (engine::Vec3{p.x, p.y, z}));
   }
-  salon.release();
+  // Lifted where the last move did not reach: the tool goes to the lift.
+  salon.pointer().release(engine::worldToReference({500, 20}));
   salon.step(10);
-  EXPECT_EQ(tool.worldPosition(), (engine::Vec3{610, 75, z}));
-  // A switched-on tool sits under the pointer held or not: a mouse moving
-  // without its button carries it along too.
+  EXPECT_EQ(tool.worldPosition(), (engine::Vec3{500, 20, z}));
   salon.moveTo({-100, -100});
-  EXPECT_EQ(tool.worldPosition(), (engine::Vec3{-100, -100, z}));
+  EXPECT_EQ(tool.worldPosition(), (engine::Vec3{500, 20, z})) << "a hovering mouse carries nothing";
+}
+
+TEST(Drag, AHoveringPointerTouchesNothing) {
+  Salon salon;
+  Drag& shampoo = salon.take("ShampoDrag");
+  const engine::Vec3 rest = shampoo.gameObject().worldPosition();
+  salon.over(patch(1));
+  salon.step();
+  EXPECT_EQ(shampoo.gameObject().worldPosition(), rest);
+  EXPECT_FALSE(salon.imageOn(patch(1)));
+  EXPECT_EQ(salon.played("audio/soap.wav"), 0);
+}
+
+// A finger on the glass anywhere but on a control picks the switched-on tool
+// up there, as if it had pressed the tool: the tool comes under the finger,
+// its pick-up runs on every component (the looks, the tap, the scene's
+// PointerEventTrigger, here re-arming the tool-sound latch), and it works
+// as it is moved.
+TEST(Drag, APressPicksTheToolUpUnlessAControlTakesIt) {
+  struct Case {
+    const char* where;
+    bool picksUp;
+  };
+  for (const Case& c : {Case{"Tools/Towel", true}, Case{"Clear", true}, Case{"Canvas/Pause", false}}) {
+    SCOPED_TRACE(c.where);
+    Salon salon;
+    engine::settings().setInt("Sound", 0);
+    Drag& towel = salon.take("Towel");
+    engine::GameObject& tool = towel.gameObject();
+    const engine::Vec3 rest = tool.worldPosition();
+    const engine::Vec2 finger = engine::referenceToWorld(salon.pointOf(c.where));
+
+    salon.press(c.where);
+    EXPECT_EQ(salon.pointer().pressedObject() == &tool, c.picksUp);
+    const engine::Vec3 underFinger{finger.x, finger.y, rest.z};
+    EXPECT_EQ(tool.worldPosition(), c.picksUp ? underFinger : rest);
+    EXPECT_EQ(salon.active("Tools/Towel/DownHint"), c.picksUp);
+    EXPECT_EQ(salon.active("Tools/Towel/UpHint"), !c.picksUp);
+    EXPECT_EQ(salon.played("audio/tap.wav"), c.picksUp ? 1 : 0);
+    EXPECT_EQ(engine::settings().getInt("Sound", 0), c.picksUp ? 1 : 0) << "the trigger's bound call";
+
+    salon.over("Head/Hair");
+    EXPECT_EQ(salon.anim("Head/Hair").getFloat("HairaValue"), c.picksUp ? 0.01f : 0) << "it works as it is moved";
+    salon.release();
+    EXPECT_EQ(salon.active("Tools/Towel/UpHint"), true);
+  }
+}
+
+// Switched on with the button up, a tool waits where the scene put it until
+// the next press, also after it was last let go elsewhere; switched on under
+// a finger already on the salon, it follows that finger.
+TEST(Drag, ASwitchedOnToolWaitsAtItsScenePlaceUnlessAFingerIsDown) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> heldOn;
+    bool follows;
+  };
+  for (const Case& c : {Case{"button up", std::nullopt, false}, Case{"held on the salon", "Clear", true},
+                        Case{"held on a control", "Canvas/Pause", false}}) {
+    SCOPED_TRACE(c.name);
+    Salon salon;
+    const engine::Vec2 scenePlace = salon.at("Tools");
+    Drag& comb = salon.take("Comb");
+    salon.press("Tools/Comb");
+    salon.moveTo({300, -200});
+    salon.release();
+    comb.gameObject().setActive(false);
+
+    if (c.heldOn) salon.press(*c.heldOn);
+    comb.gameObject().setActive(true);
+    salon.step();
+    const engine::Vec2 expected = c.follows ? salon.at(*c.heldOn) : scenePlace;
+    EXPECT_NEAR(salon.at("Tools/Comb").x, expected.x, 0.01);
+    EXPECT_NEAR(salon.at("Tools/Comb").y, expected.y, 0.01);
+    if (c.heldOn) {
+      salon.moveTo({-200, 100});
+      const engine::Vec2 now = c.follows ? engine::Vec2{-200, 100} : scenePlace;
+      EXPECT_NEAR(salon.at("Tools/Comb").x, now.x, 0.01);
+      EXPECT_NEAR(salon.at("Tools/Comb").y, now.y, 0.01);
+    }
+  }
 }
 
 // --- the looks of a held tool
@@ -299,13 +384,14 @@ TEST(Drag, HairParametersTakeTheToolsOwnSteps) {
 }
 
 TEST(Drag, TowelStartsItsOwnAnimationOnlyOnWetHair) {
-  // Not held, so only the contact can switch the animation on.
+  // Not held but laid on the hair, so only the contact can switch the animation on.
   for (float haira : {0.0f, 10.0f}) {
     SCOPED_TRACE(haira);
     Salon salon;
     salon.anim("Head/Hair").setFloat("HairaValue", haira);
     salon.take("Towel");
-    salon.over("Head/Hair");
+    salon.object("Tools/Towel").setWorldPosition(salon.object("Head/Hair").worldPosition());
+    salon.step(2);
     EXPECT_EQ(salon.anim("Tools/Towel").enabled(), haira < 10);
   }
 }

@@ -66,6 +66,31 @@ TEST(TreatmentSteps, EachStepRunsItsToolUntilItsGoalThenTheLevelCompletesOnce) {
   EXPECT_EQ(host.finished(), 1) << "the level completes once";
 }
 
+// A new tool comes only to a lifted finger: one still held from the last
+// tool (or from anywhere) is let go first, so no drag carries on into it.
+TEST(TreatmentSteps, TheNextToolWaitsForTheFingerToLift) {
+  StepsHost host;
+  const engine::Vec2 somewhere{400, 300};
+  host.pointer().press(somewhere);
+  host.step();
+  host.steps().BeginSteps();
+  host.step(3);
+  EXPECT_FALSE(host.on("Tray/Shampoo")) << "not even the first tool comes under a held finger";
+  host.release();
+  EXPECT_TRUE(host.on("Tray/Shampoo"));
+
+  host.pointer().press(somewhere);
+  host.patch(1).setEnabled(true);
+  host.patch(2).setEnabled(true);
+  host.step(60);
+  EXPECT_FALSE(host.on("Tray/Shampoo")) << "put away after its delay, held or not";
+  EXPECT_FALSE(host.on("Tray/Dryer"));
+  EXPECT_EQ(host.steps().currentStep, 0);
+  host.release();
+  EXPECT_TRUE(host.on("Tray/Dryer"));
+  EXPECT_EQ(host.component<engine::Text>("Canvas/Hint").text(), "Dry it");
+}
+
 // The level screen stops game time under its instruction: self-beginning
 // steps wait for it to run, so the first tool does not come under the panel.
 TEST(TreatmentSteps, AutoBeginWaitsForGameTimeToRun) {

@@ -1,6 +1,8 @@
-// A player at the salon, for whole-play tests: she picks each tool up and
-// moves it over what it works on, through the real pointer path, one frame
-// at a time. The scene tells her where things are (the trigger boxes of the
+// A player at the salon, for whole-play tests: she presses each tool where
+// it waits, holds it and moves it over what it works on, and lifts her
+// finger where she is before the next tool, through the real pointer path,
+// one frame at a time. The pointer is a finger: she never hovers. The scene
+// tells her where things are (the tool's place, the trigger boxes of the
 // targets) and which tool the level offers now; whether anything happens is
 // left entirely to the game.
 //
@@ -33,8 +35,8 @@ namespace salon_play {
 inline const std::string kController = "LevelScreen/Controller";
 inline const std::string kPanels = "LevelScreen/Canvas/";
 
-// Where a player rests her finger between tools: right of the chair, clear
-// of every target.
+// A point right of the chair, clear of every target, where a scene's test
+// may take a tool off the hair before letting go.
 inline const engine::Vec2 kRestPoint = engine::worldToReference({620, -160});
 
 // The progress file as saved, parsed.
@@ -77,7 +79,6 @@ class SalonPlayer {
   // Play under the instruction panel, when the level opens with one.
   void startPlaying() {
     if (shown("InstructionPanel")) host_.click(kPanels + "InstructionPanel/Play");
-    host_.pointer().move(kRestPoint);
     host_.step();
   }
 
@@ -91,6 +92,7 @@ class SalonPlayer {
     return engine::worldToReference(middle);
   }
 
+  // With the finger down: the tool she holds goes along.
   void moveTo(engine::Vec2 point, int frames = 1) {
     const engine::Vec2 from = host_.pointer().screenPosition();
     for (int i = 1; i <= frames; ++i) {
@@ -127,10 +129,11 @@ class SalonPlayer {
 
   engine::GameObject& tool() { return *step().tool; }
 
-  // Picks up the current step's tool where it waits under the finger.
+  // Presses the current step's tool where it waits; from then on it is
+  // under her finger.
   void pickUp() {
     ASSERT_TRUE(host_.stepUntil([&] { return tool().activeInHierarchy(); }, 5)) << "no tool is offered";
-    host_.step();  // its first frame brings it under the finger
+    ASSERT_FALSE(host_.pointer().isDown()) << "a tool was offered to a finger still down";
     host_.press(tool().path());
     ASSERT_EQ(host_.pointer().pressedObject(), &tool()) << "the press did not land on " << tool().path();
   }
@@ -161,8 +164,7 @@ class SalonPlayer {
         for (engine::GameObject* t : targetsNamed("DryerHair")) visit(*t);
         break;
     }
-    moveTo(kRestPoint, 4);
-    host_.release();
+    host_.release();  // where she is: the next tool waits for it
     EXPECT_TRUE(host_.stepUntil([&] { return steps().currentStep != index; }, 120))
         << "step " << index << " (" << toolName << ") did not reach its goal";
     return passes;
