@@ -51,6 +51,10 @@ class VELMORA_LevelSelection : public engine::Component {
   // ignored or the scene cannot be opened.
   bool Loading(std::string sceneName, float delay);
 
+  // On the way to another scene: the level cards' buttons hand nothing over
+  // then, so the choice that is loading stays the one the salon gets.
+  bool leaving() const { return exit_.leaving(); }
+
  private:
   // Slides the middle panel out to outX and panel `index` in from inX.
   void turnTo(int32_t index, float outX, float inX);

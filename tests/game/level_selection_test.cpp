@@ -1,14 +1,23 @@
-// Level selection: the endless level carousel, the level buttons and the two
-// ways back to the menu; the phase carousel; the panels' slide.
+// Level selection: the endless level carousel, the level cards' badges and
+// Play, and the two ways back to the menu; the phase carousel; the panels'
+// slide.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
+#include "engine/gfx/ui/button.h"
 #include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/core/velmora_save_load.h"
 #include "game/game_types.h"
 #include "game/screens/handle_phase.h"
+#include "game/screens/level_card_button.h"
 #include "game/screens/mrs_manager.h"
 #include "game/screens/velmora_level_selection.h"
 #include "tests/support/log_capture.h"
@@ -23,7 +32,12 @@ const std::string kContent = std::string(SALON_SOURCE_DIR) + "/tests/fixtures/me
 constexpr int kSlideFrames = 13;  // a 0.2 s slide at 60 frames a second, and a frame to spare
 
 struct LevelsHost : TestHost {
-  explicit LevelsHost(const std::string& scene = "MyLevelSelection") : TestHost(kContent, registerGameTypes) {
+  // `levelsUnlocked`: the progress file the screen finds, as a player's earlier visits left it.
+  explicit LevelsHost(const std::string& scene = "MyLevelSelection", std::optional<int> levelsUnlocked = {})
+      : TestHost(kContent, registerGameTypes) {
+    if (levelsUnlocked) {
+      std::ofstream(VELMORA_SaveLoad::filePath()) << R"({"LevelsUnlocked": )" << *levelsUnlocked << "}";
+    }
     if (!load(scene)) throw std::runtime_error("cannot load " + scene);
     step();
   }
@@ -46,6 +60,7 @@ void expectAt(engine::Vec3 got, float x, float y, const std::string& what) {
 }
 
 std::string panel(int i) { return "Canvas/UI/Carousel/Panel" + std::to_string(i); }
+std::string badge(int card, int level) { return panel(card) + "/Levels/Level" + std::to_string(level); }
 
 TEST(LevelCarousel, ArrowsTurnTheThreePanelsEndlesslyBothWays) {
   struct Press { const char* arrow; int middle; int out; float outX; };
@@ -150,6 +165,106 @@ TEST(LevelSelection, AButtonWithoutASalonOpensNothing) {
   }
 }
 
+// What the last salon left behind: the level reached there and her guest.
+void leaveStaleChoice() {
+  GameManager& gm = GameManager::Instance();
+  gm.selectedLevel = 7;
+  gm.selectedPlayer = 5;
+  gm.selectedTexture = 5;
+}
+
+void turnTo(LevelsHost& host, int card) {
+  for (int i = 0; i < card; ++i) host.click("Canvas/UI/Right");
+  host.step(kSlideFrames);
+}
+
+TEST(LevelCards, ABadgePlaysItsLevelWithTheCardsGuestInTheCardsSalon) {
+  struct Case { int card; int level; const char* scene; };
+  const std::vector<Case> cases = {
+      {0, 1, "SalonMode3"}, {0, 2, "SalonMode3"}, {0, 3, "SalonMode3"}, {1, 1, "SalonMode2"}, {2, 3, "SalonMode1"}};
+  for (const Case& c : cases) {
+    const std::string what = badge(c.card, c.level);
+    LevelsHost host("MyLevelSelection", 3);
+    leaveStaleChoice();
+    turnTo(host, c.card);
+    host.click(what);
+    const GameManager& gm = GameManager::Instance();
+    EXPECT_EQ(gm.selectedLevel, c.level - 1) << what;
+    EXPECT_EQ(gm.selectedPlayer, c.card) << what << ": the guest on the card";
+    EXPECT_EQ(gm.selectedTexture, c.card) << what << ": and her skin";
+    EXPECT_TRUE(host.object("Canvas/Loading").activeSelf()) << what;
+    EXPECT_NEAR(host.framesUntil(c.scene), 4 * 60 - 1, 2) << what;
+  }
+}
+
+TEST(LevelCards, BadgesOpenAsTheProgressOpensLevels) {
+  for (int unlocked : {1, 2, 3}) {
+    LevelsHost host("MyLevelSelection", unlocked);
+    for (int card = 0; card < 3; ++card) {
+      for (int level = 1; level <= 3; ++level) {
+        const std::string what = badge(card, level) + " with " + std::to_string(unlocked) + " open";
+        const bool open = level <= unlocked;
+        EXPECT_EQ(host.component<engine::Button>(badge(card, level)).interactable(), open) << what;
+        EXPECT_EQ(host.object(badge(card, level) + "/Lock").activeSelf(), !open) << what;
+        EXPECT_NEAR(host.component<engine::Text>(badge(card, level) + "/Number").color().a, open ? 1 : 0.5f, 1e-3f)
+            << what;
+      }
+    }
+  }
+}
+
+TEST(LevelCards, ALockedBadgeDoesNothing) {
+  LevelsHost host("MyLevelSelection", 2);
+  leaveStaleChoice();
+  LogCapture log;
+  host.click(badge(0, 3));
+  host.component<LevelCardButton>(badge(0, 3)).Play();  // pressed some other way than the pointer
+  EXPECT_TRUE(log.contains("level 3 is not open"));
+  EXPECT_EQ(GameManager::Instance().selectedLevel, 7);
+  EXPECT_EQ(GameManager::Instance().selectedPlayer, 5);
+  EXPECT_FALSE(host.object("Canvas/Loading").activeSelf());
+  host.step(300);
+  EXPECT_EQ(host.scene(), "MyLevelSelection");
+}
+
+TEST(LevelCards, PlayOpensTheHighestOpenLevel) {
+  struct Case { int unlocked; int level; bool warned; };
+  const std::vector<Case> cases = {
+      {1, 0, false}, {2, 1, false}, {3, 2, false},
+      {9, 2, false},  // more open than the salon has
+      {0, 0, true}, {-4, 0, true},  // a damaged count: level 1 stays open
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    LevelsHost host("MyLevelSelection", c.unlocked);
+    leaveStaleChoice();
+    EXPECT_EQ(log.contains("level 1 stays open"), c.warned) << c.unlocked;
+    EXPECT_TRUE(host.component<engine::Button>(badge(0, 1)).interactable()) << c.unlocked;
+    host.click(panel(0) + "/Play");
+    EXPECT_EQ(GameManager::Instance().selectedLevel, c.level) << c.unlocked;
+    EXPECT_EQ(GameManager::Instance().selectedPlayer, 0) << c.unlocked;
+    EXPECT_GT(host.framesUntil("SalonMode3"), 0) << c.unlocked;
+  }
+}
+
+// The screen already follows only its first way out; a later press must not
+// change what that way out hands the salon either.
+TEST(LevelCards, APressWhileTheScreenLeavesHandsNothingOver) {
+  struct Case { std::string first; const char* scene; int level; };
+  const std::vector<Case> cases = {{badge(0, 2), "SalonMode3", 1}, {"Canvas/UI/Back", "MyMainMenu", 7}};
+  for (const Case& c : cases) {
+    LevelsHost host("MyLevelSelection", 3);
+    leaveStaleChoice();
+    host.click(c.first);
+    host.step(30);
+    // Back leaves the badges up; a level's own bar hides them, so this one
+    // comes some other way than the pointer.
+    host.component<LevelCardButton>(badge(0, 3)).Play();
+    EXPECT_EQ(GameManager::Instance().selectedLevel, c.level) << c.first;
+    EXPECT_GT(host.framesUntil(c.scene), 0) << c.first;
+  }
+}
+
 TEST(PhaseCarousel, TheRightArrowHidesAtTheLastPanelAndComesBackOnlyFromTheFirst) {
   struct Press { const char* arrow; int middle; bool rightShown; };
   const std::vector<Press> presses = {
@@ -202,6 +317,72 @@ TEST(LevelSelection, TheGamesSceneLoadsAndTurns) {
   host.step(kSlideFrames);
   EXPECT_EQ(levels.selectedIndex, 1);
   expectAt(host.object("Canvas/UI/Carousel/Panel1").localPosition(), 0, 67, "the game's panel 1");
+}
+
+// The game's cards in the order a player learns the treatments, each leading
+// to its salon with the guest it shows, under the title the salon shows.
+TEST(LevelCards, TheGamesCardsRunFromWashAndDryToStraightenAndColour) {
+  struct Card { const char* title; const char* salon; };
+  const std::vector<Card> cards = {
+      {"Wash & Dry", "SalonMode1"}, {"Comb & Cut", "SalonMode2"}, {"Straighten & Colour", "SalonMode3"}};
+  for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+    TestHost host({}, registerGameTypes);
+    ASSERT_TRUE(host.load("MyLevelSelection"));
+    host.step();
+    for (int turn = 0; turn < i; ++turn) host.click("Canvas/UI/Right");
+    host.step(kSlideFrames);
+    EXPECT_EQ(host.component<engine::Text>(panel(i) + "/Title").text(), cards[i].title);
+    host.click(badge(i, 1));
+    ASSERT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == cards[i].salon; }, 5 * 60))
+        << "card " << i << " is still on '" << host.engine().scenes().activeSceneName() << "'";
+    EXPECT_EQ(GameManager::Instance().selectedLevel, 0) << cards[i].title;
+    EXPECT_EQ(GameManager::Instance().selectedPlayer, i) << cards[i].title;
+    host.step();
+    // The salon may add its level after a dot ("Wash & Dry · Level"); the treatment's name is the card's.
+    const std::string salonTitle = host.component<engine::Text>("LevelScreen/Canvas/TopBar/Title").text();
+    EXPECT_EQ(salonTitle.substr(0, salonTitle.find(" \u00B7 ")), cards[i].title);
+  }
+}
+
+// The salons take the guests of character selection in its order, so card i
+// must picture character selection's guest i.
+TEST(LevelCards, EachGameCardPicturesTheGuestItHandsOver) {
+  auto scene = [](const std::string& name) {
+    std::ifstream in(std::string(SALON_SOURCE_DIR) + "/content/scenes/" + name + ".json");
+    return nlohmann::json::parse(in);
+  };
+  auto child = [](const nlohmann::json& parent, const std::string& name) {
+    for (const nlohmann::json& o : parent.value("children", nlohmann::json::array()))
+      if (o.value("name", "") == name) return o;
+    ADD_FAILURE() << "no '" << name << "' under '" << parent.value("name", "") << "'";
+    return nlohmann::json::object();
+  };
+  auto at = [&](const nlohmann::json& file, const std::string& path) {
+    nlohmann::json o = {{"children", file["objects"]}};
+    for (size_t from = 0; from <= path.size();) {
+      const size_t to = std::min(path.find('/', from), path.size());
+      o = child(o, path.substr(from, to - from));
+      from = to + 1;
+    }
+    return o;
+  };
+  // Each picture layer as its object name, sprite and tint.
+  auto layers = [](const nlohmann::json& figure) {
+    std::vector<std::string> out;
+    for (const nlohmann::json& layer : figure.value("children", nlohmann::json::array()))
+      for (const nlohmann::json& c : layer["components"])
+        if (c["type"] == "Image")
+          out.push_back(layer.value("name", "") + " " + c["fields"].value("sprite", "") + " " +
+                        c["fields"].value("color", ""));
+    return out;
+  };
+  const nlohmann::json levels = scene("MyLevelSelection");
+  const nlohmann::json guests = scene("MyPlayerSelection");
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<std::string> shown = layers(at(levels, panel(i) + "/Guest"));
+    EXPECT_FALSE(shown.empty()) << "card " << i;
+    EXPECT_EQ(shown, layers(at(guests, "Canvas/Stage/Character" + std::to_string(i)))) << "card " << i;
+  }
 }
 
 }  // namespace

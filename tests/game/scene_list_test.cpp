@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "game/core/scenes.h"
 #include "game/game_types.h"
+#include "game/screens/level_card_button.h"
 #include "game/screens/velmora_level_selection.h"
 #include "tests/support/test_host.h"
 
@@ -40,6 +41,8 @@ TEST(SceneList, EveryScenesValueIsInTheBuildOnceAtItsOwnPosition) {
     EXPECT_EQ(build[value], name) << "Scenes::" << name << " is build position " << value;
   }
 }
+
+std::string levelButtonScene(int32_t levelButton);
 
 // Collects the scene names a component's reflected fields hold: `Scenes`
 // settings, SceneLink targets, and level buttons bound to SelectItem.
@@ -68,8 +71,7 @@ class SceneNames : public engine::FieldVisitor {
     if (record.recordTypeName() && std::string_view(record.recordTypeName()) == "OpCall") {
       const auto& call = *static_cast<engine::OpCall*>(record.address());
       if (call.target && call.op == "SelectItem" && call.target->getComponent<VELMORA_LevelSelection>()) {
-        const std::string* n = engine::enumInfo<VELMORA_LevelSelection::LoadLevel>().nameOf(call.arg);
-        names.insert(n ? *n : "level button " + std::to_string(call.arg));
+        names.insert(levelButtonScene(call.arg));
       }
     }
     record.visitFields(*this);
@@ -79,8 +81,16 @@ class SceneNames : public engine::FieldVisitor {
   }
 };
 
+std::string levelButtonScene(int32_t levelButton) {
+  const std::string* n = engine::enumInfo<VELMORA_LevelSelection::LoadLevel>().nameOf(levelButton);
+  return n ? *n : "level button " + std::to_string(levelButton);
+}
+
 void collect(engine::GameObject& object, SceneNames& into) {
-  for (const auto& c : object.components()) c->fields(into);
+  for (const auto& c : object.components()) {
+    c->fields(into);
+    if (const auto* card = dynamic_cast<const LevelCardButton*>(c.get())) into.names.insert(levelButtonScene(card->levelButton));
+  }
   for (const auto& child : object.children()) collect(*child, into);
 }
 

@@ -1,11 +1,16 @@
 // The whole game as a player meets it: from the first scene of the build
 // through the splash, the menu and level selection into the wash-and-dry
-// salon, level 1 played to its completion panel, back to the menu; then a
-// second start of the game keeps what she earned.
+// salon, level 1 played to its completion panel, back to level selection
+// with level 2 open, then to the menu; then a second start of the game keeps
+// what she earned and plays on from level 2.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "engine/gfx/ui/button.h"
+#include "engine/gfx/ui/text.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/game_types.h"
@@ -16,7 +21,17 @@ namespace {
 
 using testing_support::TestHost;
 
+const std::string kFirstCard = "Canvas/UI/Carousel/Panel0";
+
 bool on(TestHost& host, const std::string& scene) { return host.engine().scenes().activeSceneName() == scene; }
+
+// Which of the first card's level badges she can press, level 1 first.
+std::vector<bool> openBadges(TestHost& host) {
+  std::vector<bool> open;
+  for (int level = 1; level <= 3; ++level)
+    open.push_back(host.component<engine::Button>(kFirstCard + "/Levels/Level" + std::to_string(level)).interactable());
+  return open;
+}
 
 void waitFor(TestHost& host, const std::string& scene, int frames) {
   ASSERT_TRUE(host.stepUntil([&] { return on(host, scene); }, frames))
@@ -33,9 +48,10 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
 
     host.click("op:PlayBtn");
     waitFor(host, "MyLevelSelection", 5 * 60);
-    host.click("op:LeftSelectionBtn");  // the wash-and-dry card slides in
-    host.step(90);
-    host.click("op:SelectItem(2)");
+    host.step();
+    EXPECT_EQ(host.component<engine::Text>(kFirstCard + "/Title").text(), "Wash & Dry") << "the first card she sees";
+    EXPECT_EQ(openBadges(host), (std::vector<bool>{true, false, false}));
+    host.click(kFirstCard + "/Levels/Level1");
     waitFor(host, "SalonMode1", 5 * 60);
 
     salon_play::SalonPlayer player(host);
@@ -50,6 +66,8 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
 
     host.click(salon_play::kPanels + "LevelCompletePanel/Menu");
     waitFor(host, "MyLevelSelection", 5 * 60);
+    host.step();
+    EXPECT_EQ(openBadges(host), (std::vector<bool>{true, true, false})) << "level 2 opened on her way back";
     host.click("op:Menu");
     waitFor(host, "MyMainMenu", 5 * 60);
     saved = VELMORA_SaveLoad::filePath();
@@ -67,6 +85,17 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
   waitFor(again, "MyMainMenu", 180);
   EXPECT_EQ(SaveData::Instance().Coins, coinsEarned);
   EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
+
+  // She plays on where she left off: the card's Play opens level 2.
+  again.click("op:PlayBtn");
+  waitFor(again, "MyLevelSelection", 5 * 60);
+  again.step();
+  EXPECT_EQ(openBadges(again), (std::vector<bool>{true, true, false}));
+  again.click(kFirstCard + "/Play");
+  waitFor(again, "SalonMode1", 5 * 60);
+  again.step();
+  EXPECT_EQ(salon_play::SalonPlayer(again).controller().currentLevel, 1) << "level 2 of wash and dry";
+  EXPECT_EQ(GameManager::Instance().selectedPlayer, 0);
 }
 
 }  // namespace
