@@ -59,6 +59,20 @@ Vec2 Pointer::screenPointOf(const GameObject& object) const {
   return worldToReference({w.x, w.y});
 }
 
+void Pointer::inject(PointerEvent event) {
+  queue_.push_back(event);
+  auto listeners = injectListeners_;
+  for (auto& [id, fn] : listeners) fn(event);
+}
+
+int Pointer::addInjectListener(std::function<void(const PointerEvent&)> listener) {
+  const int id = nextId_++;
+  injectListeners_[id] = std::move(listener);
+  return id;
+}
+
+void Pointer::removeInjectListener(int id) { injectListeners_.erase(id); }
+
 int Pointer::addClickListener(std::function<void(GameObject&)> listener) {
   const int id = nextId_++;
   clickListeners_[id] = std::move(listener);

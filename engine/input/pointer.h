@@ -37,7 +37,7 @@ class Pointer : public Service {
   explicit Pointer(Engine& engine);
   ~Pointer() override;
 
-  void inject(PointerEvent event) { queue_.push_back(event); }
+  void inject(PointerEvent event);
   void press(Vec2 screen) { inject({PointerEvent::Kind::Press, screen}); }
   void move(Vec2 screen) { inject({PointerEvent::Kind::Move, screen}); }
   void release(Vec2 screen) { inject({PointerEvent::Kind::Release, screen}); }
@@ -71,6 +71,11 @@ class Pointer : public Service {
     resolver_ = std::move(resolver);
   }
 
+  // Told of every event as it is injected, before it is dispatched (a test
+  // records a play this way to replay it through the executable).
+  int addInjectListener(std::function<void(const PointerEvent&)> listener);
+  void removeInjectListener(int id);
+
   int addClickListener(std::function<void(GameObject&)> listener);
   void removeClickListener(int id);
 
@@ -88,6 +93,7 @@ class Pointer : public Service {
   struct Layer { int id; int priority; HitLayer hit; };
   std::vector<Layer> layers_;
   std::map<int, std::function<void(GameObject&)>> clickListeners_;
+  std::map<int, std::function<void(const PointerEvent&)>> injectListeners_;
   std::function<Vec2(const GameObject&)> resolver_;
   int nextId_ = 1;
 };
