@@ -1,6 +1,6 @@
 // The busiest salon frame, headless at 1280 × 720: the wash-and-dry scene's
 // last level in the middle of its shower step — the room, the chair, the
-// customer and her wet hair with its drops, five foam spots still on it, the
+// customer and her wet hair with its drops, ten foam spots still on it, the
 // shower held over her head with its water running, the hint ring, the top
 // bar with the clock, the hint pill. The frame is timed three ways: the
 // update alone (everything but drawing), the draw alone (the same state drawn
@@ -109,7 +109,8 @@ std::unique_ptr<SalonRun> showerFrame() {
   run->frames(2);
 
   run->press(rest);  // the shampoo
-  for (int i = 1; i <= 6; ++i) run->glide(run->pointOf(std::string(kLevel) + "/Foam/P" + std::to_string(i) + "/Soap"));
+  for (int i = 1; run->find(std::string(kLevel) + "/Foam/P" + std::to_string(i) + "/Soap"); ++i)
+    run->glide(run->pointOf(std::string(kLevel) + "/Foam/P" + std::to_string(i) + "/Soap"));
   run->glide(rest);
   run->release();
   run->frames(60);

@@ -11,11 +11,13 @@
 #include "game/salon/player_items.h"
 #include "game/salon/rotate_circle.h"
 #include "game/salon/scale_ping_pong.h"
+#include "game/salon/star_rating.h"
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
 #include "game/screens/auto_close_notice.h"
 #include "game/screens/item_info.h"
 #include "game/screens/item_list.h"
+#include "game/screens/level_card_button.h"
 #include "game/screens/mode_selection.h"
 #include "game/screens/handle_phase.h"
 #include "game/screens/mrs_manager.h"
@@ -36,6 +38,7 @@ void registerGameTypes() {
   engine::registry().add<HandleWhiteSplash>();
   engine::registry().add<RotateCircle>();
   engine::registry().add<ScalePingPong>();
+  engine::registry().add<StarRating>();
   engine::registry().add<Drag>();
   engine::registry().add<PlayerItems>();
   engine::registry().add<TreatmentSteps>();
@@ -48,5 +51,6 @@ void registerGameTypes() {
   engine::registry().add<SceneLink>();
   engine::registry().add<MRS_Manager>();
   engine::registry().add<VELMORA_LevelSelection>();
+  engine::registry().add<LevelCardButton>();
   engine::registry().add<HandlePhase>();
 }

@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 const char* const kAnalyticsScene = "Game Play";
+constexpr double kSecondsPerCharacter = 0.01;  // the instruction's typing speed
 
 // An index handed over by another screen (or a debug setting) may not fit
 // this scene's list; the first entry is played rather than reading past it.
@@ -53,7 +54,7 @@ void setAudioPaused(bool paused) { Engine::current().service<Audio>().setPaused(
 void ZEM_GameController::fields(FieldVisitor& v) {
   ENGINE_FIELDS(v, soundProps, gameplay_UI, playerProps, gameplay_Level_Props, isDebug, playLevel, currentPlayer,
                 currentTexture, PreviousScene, NextScene, GameWinDelay, GameLooseDelay, totalMinutes, totalSeconds,
-                levelTime, _Minutes, _Seconds, _Zero, _Colon, timerPaused, currentLevel, totalReward);
+                levelTime, _Minutes, _Seconds, _Zero, _Colon, timerPaused, currentLevel, totalReward, levelStars);
 }
 
 void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
@@ -71,6 +72,7 @@ void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
 
 void ZEM_GameController::start() {
   startScreen({.guard = LoadGuardOrder::MarkThenLoad});
+  startedAt_ = Engine::current().time().time;
 
   GameManager& gm = GameManager::Instance();
   gm.totalKills = 0;
@@ -208,16 +210,30 @@ Routine ZEM_GameController::ShowStartInstruction() {
   gameplay_UI.instructionPanel->setActive(true);
   gameplay_UI.startInstruction->setText("");
   const std::string instruction = level().levelInstruction;
-  std::string typed;
-  // One character at a time, where a character may be several UTF-8 bytes:
-  // a half character would not render.
+  // The byte where each character ends: a character may be several UTF-8
+  // bytes, and half a character would not render.
+  std::vector<size_t> ends;
   for (size_t i = 0; i < instruction.size();) {
     size_t end = i + 1;
     while (end < instruction.size() && (static_cast<unsigned char>(instruction[end]) & 0xC0) == 0x80) ++end;
-    typed.append(instruction, i, end - i);
-    gameplay_UI.startInstruction->setText(typed);
+    ends.push_back(end);
     i = end;
-    co_await realSeconds(0.01);
+  }
+  // Typed by the real time since the panel opened, not by frames, so the
+  // text comes as fast on a slow machine as on a fast one: after t seconds,
+  // floor(t / kSecondsPerCharacter) + 1 characters.
+  const double openedAt = Engine::current().time().realtimeSinceStartup;
+  size_t shown = 0;
+  while (shown < ends.size()) {
+    const double elapsed = Engine::current().time().realtimeSinceStartup - openedAt;
+    // The small allowance keeps 0.03 s from reading as 2.999... characters.
+    const auto due = static_cast<size_t>(std::floor(elapsed / kSecondsPerCharacter + 1e-6)) + 1;
+    const size_t count = std::min(due, ends.size());
+    if (count != shown) {
+      shown = count;
+      gameplay_UI.startInstruction->setText(instruction.substr(0, ends[shown - 1]));
+    }
+    if (shown < ends.size()) co_await nextFrame();
   }
 }
 
@@ -290,6 +306,13 @@ void ZEM_GameController::LevelComplete() {
   save.Coins += level().winReward;
   totalReward += level().winReward;
   CalculateRewardAmount();
+  // Rated by what the player saw: the clock's seconds left, or on a level
+  // without a clock the play time taken against the same kind of par.
+  const Gameplay_Level_Props& l = level();
+  const float secondsLeft =
+      l.isTimeBased ? static_cast<float>(totalMinutes * 60 + totalSeconds)
+                    : static_cast<float>(l.timeInSeconds - (Engine::current().time().time - startedAt_));
+  levelStars = StarRating::Rate(secondsLeft, static_cast<float>(l.timeInSeconds));
   startRoutine(LevelCompleteAction());
 }
 
@@ -301,11 +324,13 @@ Routine ZEM_GameController::LevelCompleteAction() {
   SaveData& save = SaveData::Instance();
   LogEvents& analytics = LogEvents::Instance();
   if (currentLevel == static_cast<int32_t>(gameplay_Level_Props.size()) - 1) {
+    if (gameplay_UI.gameCompleteStars) gameplay_UI.gameCompleteStars->Show(levelStars);
     gameplay_UI.gameCompletePanel->setActive(true);
     analytics.EventCompleted(kAnalyticsScene, "gameplay_completed", "started");
   } else {
     // Completing the highest open level opens the next; a replay opens nothing.
     if (GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked) save.LevelsUnlocked += 1;
+    if (gameplay_UI.levelCompleteStars) gameplay_UI.levelCompleteStars->Show(levelStars);
     gameplay_UI.levelCompletePanel->setActive(true);
     analytics.EventCompleted(kAnalyticsScene, "gameplay_" + levelNumber() + "_completed", "started");
   }
@@ -324,7 +349,11 @@ void ZEM_GameController::LevelFailed() {
   l.perKillReward = 0;
   l.perObjectiveReward = 0;
   CalculateRewardAmount();
-  SaveData::Instance().Coins += l.loseReward;
+  SaveData& save = SaveData::Instance();
+  const int32_t coinsBefore = save.Coins;
+  save.Coins += l.loseReward;
+  // The panel says what was really added.
+  if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->setText(std::to_string(save.Coins - coinsBefore));
   VELMORA_SaveLoad::SaveProgress();  // the consolation coins are progress too
   hidePlayerControls();
   startRoutine(LevelFailedAction());

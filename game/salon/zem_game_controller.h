@@ -2,9 +2,9 @@
 // level, character and skin from GameManager, shows the level number and the
 // coins, sets up the level content and the character, prepares the clock and
 // either types the level's instruction or starts the clock. It owns the end
-// of a level (reward, next level opened, completion or failure panel), the
-// pause panel, the doubled reward, and the three ways out behind a progress
-// loading bar.
+// of a level (reward, stars for the time it took, next level opened,
+// completion or failure panel), the pause panel, the doubled reward, and the
+// three ways out behind a progress loading bar.
 //
 // The level content calls LevelComplete; the panels' buttons call the other
 // operations. Game time stops under the instruction, pause and result

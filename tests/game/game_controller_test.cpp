@@ -2,6 +2,7 @@
 // pause, the doubled reward and the ways out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -11,11 +12,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/gfx/mesh_renderer.h"
+#include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/game_types.h"
+#include "game/salon/star_rating.h"
 #include "game/salon/zem_game_controller.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
@@ -33,7 +36,7 @@ const std::string kClock = "Canvas/TopBar/ClockBox/Time";
 // every panel, wired to the controller through its buttons.
 class LevelScreen : public TestHost {
  public:
-  LevelScreen() : TestHost(kContent, registerGameTypes) {
+  explicit LevelScreen(int fps = 60) : TestHost(kContent, registerGameTypes, fps) {
     engine().scenes().addSwitchListener([this](const std::string& name) { switches.push_back(name); });
   }
 
@@ -184,24 +187,38 @@ TEST(GameControllerSetUp, ShowsTheLevelAndDressesTheChosenCharacter) {
   }
 }
 
-TEST(GameControllerSetUp, TypesTheInstructionThenPlayStartsOneClock) {
+// After t seconds floor(t / 0.01) + 1 characters show, whatever the frame
+// rate: a slow machine types as fast as a quick one, only in bigger jumps.
+TEST(GameControllerSetUp, TypesTheInstructionByTimeAtAnyFrameRate) {
+  const std::string instruction = "Wash ✂ dry her hair, then style it";  // 34 characters
+  struct Case { int fps; double seconds; const char* shown; };
+  for (const Case& c : {Case{60, 0, "W"}, Case{60, 1.0 / 60, "Wa"}, Case{60, 0.05, "Wash ✂"},
+                        Case{20, 0, "W"}, Case{20, 0.05, "Wash ✂"}, Case{20, 0.1, "Wash ✂ dry "},
+                        Case{60, 0.1, "Wash ✂ dry "}, Case{20, 0.3, "Wash ✂ dry her hair, then style"},
+                        Case{20, 0.35, "Wash ✂ dry her hair, then style it"},
+                        Case{60, 0.35, "Wash ✂ dry her hair, then style it"}}) {
+    SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.seconds) + " s");
+    LevelScreen s(c.fps);
+    s.openLevel(0, [&](Gameplay_Level_Props& l) {
+      l.showInstruction = true;
+      l.levelInstruction = instruction;
+    });
+    s.step(static_cast<int>(std::lround(c.seconds * c.fps)));
+    EXPECT_EQ(s.text("Canvas/InstructionPanel/Text"), c.shown);
+  }
+}
+
+TEST(GameControllerSetUp, PlayUnderTheInstructionStartsOneClock) {
   LevelScreen s;
   const std::string instruction = "Wash ✂ dry";
-  std::vector<std::string> shownTexts;
   s.openLevel(0, [&](Gameplay_Level_Props& l) {
     l.showInstruction = true;
     l.levelInstruction = instruction;
   });
   EXPECT_TRUE(s.shown("Canvas/InstructionPanel"));
   EXPECT_EQ(s.timeScale(), 0);
-  ASSERT_TRUE(s.stepUntil([&] {
-    shownTexts.push_back(s.text("Canvas/InstructionPanel/Text"));
-    return shownTexts.back() == instruction;
-  }));
-  // One character a frame; the three bytes of the scissors come together.
-  EXPECT_EQ(shownTexts.size(), 10u);
-  EXPECT_EQ(shownTexts.at(5), "Wash ✂");
   s.stepSeconds(2);
+  EXPECT_EQ(s.text("Canvas/InstructionPanel/Text"), instruction);
   EXPECT_EQ(s.remaining(), 90) << "no clock before play";
 
   s.click("Canvas/InstructionPanel/Play");
@@ -355,6 +372,47 @@ TEST(GameControllerCompletion, AFinishedLevelNeitherRunsOutOfTimeNorPaysTwice) {
   EXPECT_TRUE(s.shown("Canvas/LevelCompletePanel"));
 }
 
+// Stars come from the time left of the par: the clock as shown, or on a
+// level without a clock the play time (which stands while paused) against
+// the level's par. The panel shows as many stars as the level was rated.
+TEST(GameControllerCompletion, RatesStarsByTheTimeLeftOfThePar) {
+  struct Case {
+    const char* name;
+    int level;      // 0 has a 90 s clock; the others none
+    int par;        // timeInSeconds
+    double played;  // seconds before the finish
+    double paused;  // seconds paused in between
+    int stars;
+    const char* panel;
+  };
+  for (const Case& c : {Case{"clock, quick", 0, 90, 20, 0, 3, "LevelCompletePanel"},
+                        Case{"clock, a little slow", 0, 90, 70, 0, 2, "LevelCompletePanel"},
+                        Case{"clock, nearly out", 0, 90, 83, 0, 1, "LevelCompletePanel"},
+                        Case{"no clock, quick", 1, 40, 10, 0, 3, "LevelCompletePanel"},
+                        Case{"no clock, a pause costs nothing", 1, 40, 10, 120, 3, "LevelCompletePanel"},
+                        Case{"no clock, a little slow", 1, 40, 33, 0, 2, "LevelCompletePanel"},
+                        Case{"no clock, over par", 1, 40, 55, 0, 1, "LevelCompletePanel"},
+                        Case{"no par at all", 1, 0, 55, 0, 3, "LevelCompletePanel"},
+                        Case{"last level", 3, 40, 33, 0, 2, "GameCompletePanel"}}) {
+    SCOPED_TRACE(c.name);
+    LevelScreen s;
+    s.openLevel(c.level, [&](Gameplay_Level_Props& l) { l.timeInSeconds = c.par; });
+    if (c.level == 0) s.ticks(static_cast<int>(c.played));
+    else s.stepSeconds(c.played);
+    if (c.paused > 0) {
+      s.ctrl().PauseGame();
+      s.stepSeconds(c.paused);
+      s.ctrl().ResumeGame();
+    }
+    s.complete(c.level);
+    ASSERT_TRUE(s.shown("Canvas/" + std::string(c.panel)));
+    EXPECT_EQ(s.ctrl().levelStars, c.stars);
+    EXPECT_EQ(s.component<StarRating>("Canvas/" + std::string(c.panel) + "/Stars").stars, c.stars);
+    EXPECT_FLOAT_EQ(s.component<engine::Image>("Canvas/" + std::string(c.panel) + "/Stars/Lit").fillAmount(),
+                    c.stars / 3.0f);
+  }
+}
+
 // ---------------------------------------------------------------- failure
 
 TEST(GameControllerFailure, TimeUpPaysExactlyTheLoseRewardAndSavesIt) {
@@ -373,6 +431,7 @@ TEST(GameControllerFailure, TimeUpPaysExactlyTheLoseRewardAndSavesIt) {
   s.stepSeconds(s.ctrl().GameLooseDelay - 0.1);
   EXPECT_FALSE(s.shown("Canvas/LevelFailPanel")) << "only after the delay";
   ASSERT_TRUE(s.stepUntil([&] { return s.shown("Canvas/LevelFailPanel"); }, 8));
+  EXPECT_EQ(s.text("Canvas/LevelFailPanel/Coins"), "20") << "the coins really added, not the kill bonus";
   EXPECT_EQ(s.text("Canvas/TopBar/Coins"), "720");
   EXPECT_EQ(s.timeScale(), 0);
   EXPECT_TRUE(s.playing("Controller/Lose"));

@@ -1,6 +1,6 @@
 // Wash and dry, played from the scene's start as a player would: shampoo
-// foam on, shower it off, towel the wet hair, blow it dry; the level pays,
-// opens the next one and says so.
+// foam on, shower it off, towel the wet hair, blow it dry; every level pays,
+// opens the next one and says so, with stars for the time it took.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/core/save_data.h"
 #include "game/game_types.h"
 #include "tests/play/salon_player.h"
+#include "tests/play/steady_player.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST(SalonMode1, TheFirstLevelIsWashedAndDriedThenPaysAndOpensTheNext) {
             salon.player.controller().gameplay_Level_Props[0].levelInstruction);
   EXPECT_EQ(salon.player.steps().currentStep, -1);
   EXPECT_TRUE(salon.object("Mia").activeInHierarchy()) << "the chosen character sits in the chair";
-  EXPECT_EQ(salon.engine().activeScene().find("Zara"), nullptr) << "the other character leaves";
+  for (const char* other : {"Zara", "Lily"})
+    EXPECT_EQ(salon.engine().activeScene().find(other), nullptr) << "the other guests leave";
 
   salon.player.startPlaying();
   ASSERT_EQ(salon.player.steps().currentStep, 0);
@@ -86,26 +88,6 @@ TEST(SalonMode1, TheFirstLevelIsWashedAndDriedThenPaysAndOpensTheNext) {
   salon.release();
   ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 2; }, 60));
 
-  // Towel: a few passes dry the drops off and bring the hair's own colour back.
-  EXPECT_EQ(salon.player.tool().name(), "Towel");
-  const std::string hair = "Level1/HairRig/WetHair/Hair/";
-  EXPECT_EQ(salon.alpha(hair + "Drops1"), 1);
-  EXPECT_EQ(salon.alpha(hair + "DampFront"), 0);
-  EXPECT_FALSE(salon.object(hair + "DampFront").activeSelf()) << "an unseen layer is not drawn";
-  salon.player.pickUp();
-  const int passes = salon.player.rubAcross(salon.object("Level1/HairRig/WetHair/Hair"), [&] {
-    return salon.component<engine::Animator>("Level1/HairRig/WetHair/Hair").getFloat("UpperHair2") >= 0.055f;
-  });
-  EXPECT_GE(passes, 5);
-  EXPECT_LE(passes, 10);
-  for (const char* drops : {"Drops1", "Drops2", "Drops3"}) EXPECT_EQ(salon.alpha(hair + drops), 0) << drops;
-  EXPECT_EQ(salon.alpha(hair + "DampFront"), 1);
-  EXPECT_EQ(salon.alpha(hair + "DampBack"), 1);
-  EXPECT_TRUE(salon.object(hair + "DampFront").activeInHierarchy());
-  salon.player.moveTo(salon_play::kRestPoint, 4);
-  salon.release();
-  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 3; }, 60));
-
   // Dryer: the wet hair gives way to the dried hair.
   EXPECT_EQ(salon.player.tool().name(), "Dryer");
   salon.player.pickUp();
@@ -118,41 +100,52 @@ TEST(SalonMode1, TheFirstLevelIsWashedAndDriedThenPaysAndOpensTheNext) {
   ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 300));
   const int reward = salon.player.controller().gameplay_Level_Props[0].winReward;
   salon_play::expectFirstLevelPaid(salon, coinsBefore, reward);
+  EXPECT_EQ(salon.component<StarRating>(kPanels + "LevelCompletePanel/Stars").stars, 3) << "a quick job";
   EXPECT_TRUE(salon.object("Level1/Fx/Confetti").getComponent<engine::ParticleSystem>()->isAlive());
   EXPECT_EQ(salon.engine().time().timeScale, 0) << "the panel holds the game";
   EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
 }
 
-// The later levels ask for more (or less) and run a clock; played through,
-// each pays its reward and a bonus for the time left, and the last one shows
-// the game-complete panel without opening anything further.
-TEST(SalonMode1, EveryLaterLevelCanBePlayedToTheEnd) {
-  struct Case {
-    int level;
-    const char* panel;
-    int unlockedAfter;
-  };
-  for (const Case& c : {Case{1, "LevelCompletePanel", 3}, Case{2, "GameCompletePanel", 3}}) {
-    SCOPED_TRACE("level index " + std::to_string(c.level));
-    LogCapture log;
-    WashAndDry salon(c.level);
-    SaveData::Instance().LevelsUnlocked = c.level + 1;  // as the earlier levels left it
-    const Gameplay_Level_Props& props = salon.player.controller().gameplay_Level_Props[c.level];
-    ASSERT_TRUE(props.isTimeBased);
-    const int coinsBefore = SaveData::Instance().Coins;
+// The towel, on the second level: a few passes dry the drops off and bring
+// the hair's own colour back.
+TEST(SalonMode1, TheTowelRubsTheWetHairDry) {
+  LogCapture log;
+  WashAndDry salon(1);
+  salon.player.startPlaying();
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 0; }, 10));
+  salon.player.playStep();  // the shampoo
+  salon.player.playStep();  // the shower
+  ASSERT_EQ(salon.player.tool().name(), "Towel");
 
-    salon.player.startPlaying();
-    salon.player.playLevel();
-    ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown(c.panel); }, 300));
+  const std::string hair = "Level2/HairRig/WetHair/Hair";
+  EXPECT_EQ(salon.alpha(hair + "/Drops1"), 1);
+  EXPECT_EQ(salon.alpha(hair + "/DampFront"), 0);
+  EXPECT_FALSE(salon.object(hair + "/DampFront").activeSelf()) << "an unseen layer is not drawn";
+  salon.player.pickUp();
+  const int passes = salon.player.rubAcross(salon.object(hair), [&] {
+    return salon.component<engine::Animator>(hair).getFloat("UpperHair2") >= 0.055f;
+  });
+  EXPECT_GE(passes, 5);
+  EXPECT_LE(passes, 10);
+  for (const char* drops : {"/Drops1", "/Drops2", "/Drops3"}) EXPECT_EQ(salon.alpha(hair + drops), 0) << drops;
+  EXPECT_EQ(salon.alpha(hair + "/DampFront"), 1);
+  EXPECT_EQ(salon.alpha(hair + "/DampBack"), 1);
+  EXPECT_TRUE(salon.object(hair + "/DampFront").activeInHierarchy());
+  salon.release();
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 3; }, 60));
 
-    const int paid = SaveData::Instance().Coins - coinsBefore;
-    EXPECT_GT(paid, props.winReward) << "time was left on the clock";
-    EXPECT_LT(paid, props.winReward + props.timeReward);
-    EXPECT_EQ(salon.text(kPanels + c.panel + "/Reward/Coins"), std::to_string(paid));
-    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.unlockedAfter);
-    EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + paid);
-    EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
-  }
+  salon.player.playStep();  // the dryer
+  EXPECT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 300));
+  EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+}
+
+// Every level played to its panel at a steady pace, and more slowly: the
+// stars follow the time it took.
+TEST(SalonMode1, EveryLevelIsPlayedToItsPanel) {
+  struct Case { int level; double dawdle; int stars; };  // dawdle: share of the clock or par
+  for (const Case& c : {Case{0, 0, 3}, Case{0, 0.15, 2}, Case{1, 0, 3}, Case{1, 0.35, 1}, Case{2, 0, 3},
+                        Case{2, 0.15, 2}})
+    salon_play::expectSteadyPlayPaid("SalonMode1", c.level, c.dawdle, c.stars);
 }
 
 TEST(SalonMode1, TheLastLevelFailsWhenItsClockRunsOut) {
@@ -167,12 +160,10 @@ TEST(SalonMode1, TheLastLevelFailsWhenItsClockRunsOut) {
   EXPECT_EQ(salon.text(kPanels + "TopBar/ClockBox/Time"), "00 : 00");
   EXPECT_EQ(SaveData::Instance().Coins, coinsBefore + props.loseReward);
   EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + props.loseReward);
+  EXPECT_EQ(salon.text(kPanels + "LevelFailPanel/Reward/Coins"), std::to_string(props.loseReward))
+      << "the panel shows the coins she was given";
   EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 1);
 }
-
-}  // namespace
-
-namespace {
 
 TEST(SalonMode1, NextOpensTheFollowingLevelOfTheSameSalon) {
   WashAndDry salon;

@@ -1,6 +1,7 @@
 // Comb and cut, played from the scene's start as a player would: the comb
 // smooths the tangles away, the scissors cut every split end, which falls
-// and vanishes; the level pays, opens the next one and says so.
+// and vanishes; every level pays, opens the next one and says so, with stars
+// for the time it took.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/core/save_data.h"
 #include "game/game_types.h"
 #include "tests/play/salon_player.h"
+#include "tests/play/steady_player.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -64,7 +66,8 @@ TEST(SalonMode2, TheFirstLevelIsCombedAndCutThenPaysAndOpensTheNext) {
 
   // Scissors: each split end it meets is cut, falls and vanishes; one snip per pick-up.
   EXPECT_EQ(salon.player.tool().name(), "Scissor");
-  const std::vector<std::string> ends = {"Level1/Cuts/S1/CuttingHair", "Level1/Cuts/S2/CuttingHair"};
+  const std::vector<std::string> ends = {"Level1/Cuts/S1/CuttingHair", "Level1/Cuts/S2/CuttingHair",
+                                         "Level1/Cuts/S3/CuttingHair"};
   salon.player.pickUp();
   const Drag& scissors = salon.component<Drag>("Level1/Tools/Scissor");
   for (size_t i = 0; i < ends.size(); ++i) {
@@ -89,35 +92,36 @@ TEST(SalonMode2, TheFirstLevelIsCombedAndCutThenPaysAndOpensTheNext) {
   EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
 }
 
-// The later levels cut more ends, one of them before combing, against the
-// clock; each pays its reward and a bonus for the time left.
-TEST(SalonMode2, EveryLaterLevelCanBePlayedToTheEnd) {
-  struct Case {
-    int level;
-    const char* panel;
-    int strands;
-  };
-  for (const Case& c : {Case{1, "LevelCompletePanel", 3}, Case{2, "GameCompletePanel", 4}}) {
-    SCOPED_TRACE("level index " + std::to_string(c.level));
-    LogCapture log;
-    CombAndCut salon(c.level);
-    SaveData::Instance().LevelsUnlocked = c.level + 1;
-    const Gameplay_Level_Props& props = salon.player.controller().gameplay_Level_Props[c.level];
-    const int coinsBefore = SaveData::Instance().Coins;
-
-    salon.player.startPlaying();
-    EXPECT_EQ(salon.player.targetsNamed("CuttingHair").size(), static_cast<size_t>(c.strands));
-    salon.player.playLevel();
-    EXPECT_TRUE(salon.player.targetsNamed("CuttingHair").empty()) << "every end was cut";
-    ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown(c.panel); }, 300));
-
-    const int paid = SaveData::Instance().Coins - coinsBefore;
-    EXPECT_GT(paid, props.winReward) << "time was left on the clock";
-    EXPECT_LT(paid, props.winReward + props.timeReward);
-    EXPECT_EQ(salon.text(kPanels + c.panel + "/Reward/Coins"), std::to_string(paid));
-    EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + paid);
-    EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+// The last level is the whole visit: washed, combed, every split end cut,
+// and blow-dried, the combed hair giving way to the dried hair.
+TEST(SalonMode2, TheLastLevelWashesCombsCutsAndDries) {
+  LogCapture log;
+  CombAndCut salon(2);
+  salon.player.startPlaying();
+  std::vector<std::string> used;
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 0; }, 10));
+  const size_t ends = salon.player.targetsNamed("CuttingHair").size();
+  EXPECT_GT(ends, 4u) << "more split ends than the first levels";
+  while (!salon.player.steps().finished() && !HasFailure()) {
+    used.push_back(salon.player.tool().name());
+    salon.player.playStep();
   }
+  EXPECT_EQ(used, (std::vector<std::string>{"ShampoDrag", "Shawer", "Comb", "Scissor", "Dryer"}));
+  EXPECT_TRUE(salon.player.targetsNamed("CuttingHair").empty()) << "every end was cut";
+  EXPECT_TRUE(salon.player.targetsNamed("Soap").empty()) << "every spot was rinsed";
+  EXPECT_FALSE(salon.object("Level3/HairRig/Hair").activeInHierarchy());
+  EXPECT_TRUE(salon.object("Level3/HairRig/DryerHair/DriedHair").activeInHierarchy());
+  EXPECT_TRUE(salon.stepUntil([&] { return salon.player.shown("GameCompletePanel"); }, 300));
+  EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+}
+
+// Every level played to its panel at a steady pace, and more slowly: the
+// stars follow the time it took.
+TEST(SalonMode2, EveryLevelIsPlayedToItsPanel) {
+  struct Case { int level; double dawdle; int stars; };  // dawdle: share of the clock or par
+  for (const Case& c : {Case{0, 0, 3}, Case{0, 0.15, 2}, Case{1, 0, 3}, Case{1, 0.35, 1}, Case{2, 0, 3},
+                        Case{2, 0.15, 2}})
+    salon_play::expectSteadyPlayPaid("SalonMode2", c.level, c.dawdle, c.stars);
 }
 
 }  // namespace

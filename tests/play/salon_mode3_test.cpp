@@ -1,7 +1,7 @@
 // Straighten and colour, played from the scene's start as a player would:
 // the lotion turns the curls into straight hair pieces, then bottles tint
-// them, a later bottle over an earlier one's colour; the level pays, opens
-// the next one and says so.
+// them, a later bottle over an earlier one's colour; every level pays, opens
+// the next one and says so, with stars for the time it took.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "game/core/save_data.h"
 #include "game/game_types.h"
 #include "tests/play/salon_player.h"
+#include "tests/play/steady_player.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -25,7 +26,9 @@ using testing_support::LogCapture;
 using testing_support::TestHost;
 
 const engine::Color kPink{0.9f, 0.02f, 0.9f, 1};
-const engine::Color kPurple{0.5f, 0.1f, 0.8f, 1};
+const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kOrange{1, 0.64f, 0, 1};
+const engine::Color kYellow{1, 0.92f, 0.016f, 1};
 
 struct ColourStudio : TestHost {
   ColourStudio(int level = 0) : TestHost({}, registerGameTypes) {
@@ -38,7 +41,9 @@ struct ColourStudio : TestHost {
     const auto& log = engine().service<engine::Audio>().playLog();
     return static_cast<int>(std::count(log.begin(), log.end(), clip));
   }
-  engine::Image& piece(const std::string& path) { return component<engine::Image>("Level1/HairRig/" + path); }
+  engine::Image& piece(const std::string& path, int level = 1) {
+    return component<engine::Image>("Level" + std::to_string(level) + "/HairRig/" + path);
+  }
   std::string text(const std::string& path) { return component<engine::Text>(path).text(); }
 };
 
@@ -81,18 +86,6 @@ TEST(SalonMode3, TheFirstLevelIsStraightenedAndColouredThenPaysAndOpensTheNext) 
   EXPECT_GE(salon.played("audio/spray.wav"), 4) << "every touch sprays";
   salon.player.moveTo(salon_play::kRestPoint, 4);
   salon.release();
-  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 2; }, 60));
-
-  // Purple over the pink of the two long locks only.
-  EXPECT_EQ(salon.player.tool().name(), "PurpleBottle");
-  salon.player.pickUp();
-  for (const char* lock : {"Hair/Hair2", "Hair/Hair3"}) salon.player.visit(salon.object(std::string("Level1/HairRig/") + lock));
-  EXPECT_EQ(salon.piece("Hair/Hair2").color(), kPurple);
-  EXPECT_EQ(salon.piece("Hair/Hair3").color(), kPurple);
-  EXPECT_EQ(salon.piece("Hair").color(), kPink) << "a bottle colours only what it touches";
-  EXPECT_EQ(salon.piece("Hair/Hair1").color(), kPink);
-  salon.player.moveTo(salon_play::kRestPoint, 4);
-  salon.release();
 
   ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 300));
   const int reward = salon.player.controller().gameplay_Level_Props[0].winReward;
@@ -100,41 +93,36 @@ TEST(SalonMode3, TheFirstLevelIsStraightenedAndColouredThenPaysAndOpensTheNext) 
   EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
 }
 
-// The later levels use the other bottles, several over one another, against
-// the clock; each pays its reward and a bonus for the time left.
-TEST(SalonMode3, EveryLaterLevelCanBePlayedToTheEnd) {
-  struct Case {
-    int level;
-    const char* panel;
-    std::vector<std::string> bottles;
-  };
-  const std::vector<Case> cases = {
-      {1, "LevelCompletePanel", {"GreenBottle", "OrangeBottle", "yellowBottle"}},
-      {2, "GameCompletePanel", {"PurpleBottle", "PinkBottle", "yellowBottle", "OrangeBottle"}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE("level index " + std::to_string(c.level));
-    LogCapture log;
-    ColourStudio salon(c.level);
-    SaveData::Instance().LevelsUnlocked = c.level + 1;
-    const Gameplay_Level_Props& props = salon.player.controller().gameplay_Level_Props[c.level];
-    const int coinsBefore = SaveData::Instance().Coins;
-
-    salon.player.startPlaying();
-    std::vector<std::string> used;
-    ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep >= 0; }, 10));
-    while (!salon.player.steps().finished() && !HasFailure()) {
-      if (salon.player.steps().currentStep > 0) used.push_back(salon.player.tool().name());
-      salon.player.playStep();
-    }
-    EXPECT_EQ(used, c.bottles);
-    ASSERT_TRUE(salon.stepUntil([&] { return salon.player.shown(c.panel); }, 300));
-
-    const int paid = SaveData::Instance().Coins - coinsBefore;
-    EXPECT_GT(paid, props.winReward) << "time was left on the clock";
-    EXPECT_LT(paid, props.winReward + props.timeReward);
-    EXPECT_EQ(salon_play::savedProgress().value("Coins", -1), coinsBefore + paid);
-    EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+// The second level trims the locks, then colours the top green, the locks
+// orange and the fringe yellow over its green: each bottle colours only
+// what it touches.
+TEST(SalonMode3, ALaterBottleColoursOnlyWhatItTouches) {
+  LogCapture log;
+  ColourStudio salon(1);
+  salon.player.startPlaying();
+  std::vector<std::string> used;
+  ASSERT_TRUE(salon.stepUntil([&] { return salon.player.steps().currentStep == 0; }, 10));
+  while (!salon.player.steps().finished() && !HasFailure()) {
+    used.push_back(salon.player.tool().name());
+    salon.player.playStep();
   }
+  EXPECT_EQ(used, (std::vector<std::string>{"StraightLotion", "Scissor", "GreenBottle", "OrangeBottle", "yellowBottle"}));
+  EXPECT_TRUE(salon.player.targetsNamed("CuttingHair").empty()) << "every end was trimmed";
+  EXPECT_EQ(salon.piece("Hair", 2).color(), kGreen);
+  EXPECT_EQ(salon.piece("Hair/Hair1", 2).color(), kYellow) << "yellow over the green of the fringe";
+  EXPECT_EQ(salon.piece("Hair/Hair2", 2).color(), kOrange);
+  EXPECT_EQ(salon.piece("Hair/Hair3", 2).color(), kOrange);
+  EXPECT_TRUE(salon.stepUntil([&] { return salon.player.shown("LevelCompletePanel"); }, 300));
+  EXPECT_TRUE(log.lines.empty()) << "first problem logged: " << log.lines.front();
+}
+
+// Every level played to its panel at a steady pace, and more slowly: the
+// stars follow the time it took.
+TEST(SalonMode3, EveryLevelIsPlayedToItsPanel) {
+  struct Case { int level; double dawdle; int stars; };  // dawdle: share of the clock or par
+  for (const Case& c : {Case{0, 0, 3}, Case{0, 0.15, 2}, Case{1, 0, 3}, Case{1, 0.35, 1}, Case{2, 0, 3},
+                        Case{2, 0.15, 2}})
+    salon_play::expectSteadyPlayPaid("SalonMode3", c.level, c.dawdle, c.stars);
 }
 
 }  // namespace
