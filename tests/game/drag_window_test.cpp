@@ -21,13 +21,8 @@ namespace {
 using testing_support::looksLike;
 using testing_support::Rgb;
 
-std::string slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::shared_ptr<engine::Texture> readPng(const std::filesystem::path& file, std::string& error) {
-  const std::string png = slurp(file);
+  const std::string png = testing_support::fileText(file);
   return engine::decodePng(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), &error);
 }
 
@@ -52,7 +47,7 @@ TEST(DragInAWindow, AHoveringMouseMovesNothingAndAHeldDragCarriesTheTool) {
                           " --dump " + (dir / "dump.json").string() + " --trace " + (dir / "trace.jsonl").string() +
                           " >" + (dir / "out.txt").string() + " 2>&1";
   const int raw = std::system(cmd.c_str());
-  const std::string output = slurp(dir / "out.txt");
+  const std::string output = testing_support::fileText(dir / "out.txt");
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd << "\n" << output;
 
   // The 1280 × 720 window shows the reference screen at 2/3.
@@ -79,7 +74,7 @@ TEST(DragInAWindow, AHoveringMouseMovesNothingAndAHeldDragCarriesTheTool) {
 
   // Let go where the last held move took it, held at the picture's right
   // edge; the hover after it changed nothing.
-  const auto dump = nlohmann::json::parse(slurp(dir / "dump.json"));
+  const auto dump = nlohmann::json::parse(testing_support::fileText(dir / "dump.json"));
   const engine::Vec2 lifted = engine::referenceToWorld({engine::kReferenceWidth - 1, 600});
   bool sawComb = false;
   for (const auto& o : dump["objects"]) {

@@ -129,6 +129,27 @@ class SalonPlayer {
 
   engine::GameObject& tool() { return *step().tool; }
 
+  // Where a step's tool is taken, one place after another; empty for a step
+  // that is rubbed (its hair is the place).
+  std::vector<engine::GameObject*> stepTargets(const TreatmentStep& s) {
+    std::vector<engine::GameObject*> places;
+    switch (s.goal) {
+      case TreatmentGoal::ImagesShown:
+      case TreatmentGoal::ImagesTinted:
+        for (const auto& image : s.images) places.push_back(&image->gameObject());
+        break;
+      case TreatmentGoal::TargetsConsumed:
+        places = targetsNamed(s.tool->name() == "Scissor" ? "CuttingHair" : "Soap");
+        break;
+      case TreatmentGoal::ObjectShown:
+        places = targetsNamed("DryerHair");
+        break;
+      case TreatmentGoal::HairParameters:
+        break;
+    }
+    return places;
+  }
+
   // Presses the current step's tool where it waits; from then on it is
   // under her finger.
   void pickUp() {
@@ -146,23 +167,13 @@ class SalonPlayer {
     const std::string toolName = s.tool->name();
     int passes = 0;
     pickUp();
-    switch (s.goal) {
-      case TreatmentGoal::ImagesShown:
-      case TreatmentGoal::ImagesTinted:
-        for (const auto& image : s.images) visit(image->gameObject());
-        break;
-      case TreatmentGoal::TargetsConsumed:
-        for (engine::GameObject* t : targetsNamed(toolName == "Scissor" ? "CuttingHair" : "Soap")) visit(*t);
-        break;
-      case TreatmentGoal::HairParameters:
-        passes = rubAcross(s.hair->gameObject(), [&] {
-          return std::all_of(s.parameters.begin(), s.parameters.end(),
-                             [&](const std::string& p) { return s.hair->getFloat(p) >= s.top; });
-        });
-        break;
-      case TreatmentGoal::ObjectShown:
-        for (engine::GameObject* t : targetsNamed("DryerHair")) visit(*t);
-        break;
+    if (s.goal == TreatmentGoal::HairParameters) {
+      passes = rubAcross(s.hair->gameObject(), [&] {
+        return std::all_of(s.parameters.begin(), s.parameters.end(),
+                           [&](const std::string& p) { return s.hair->getFloat(p) >= s.top; });
+      });
+    } else {
+      for (engine::GameObject* t : stepTargets(s)) visit(*t);
     }
     host_.release();  // where she is: the next tool waits for it
     EXPECT_TRUE(host_.stepUntil([&] { return steps().currentStep != index; }, 120))

@@ -79,16 +79,13 @@ struct PlayResult {
 
 bool on(TestHost& host, const std::string& scene) { return host.engine().scenes().activeSceneName() == scene; }
 
-// The mouse goes over every target of the step with the button up.
+// The mouse goes over every place the step's tool works with the button up.
 void hoverOverTargets(TestHost& host, SalonPlayer& player) {
   const TreatmentStep& s = player.step();
-  std::vector<const engine::GameObject*> targets;
-  for (const auto& image : s.images)
-    if (image && image->getComponent<engine::BoxCollider2D>()) targets.push_back(&image->gameObject());
-  for (const char* name : {"Soap", "CuttingHair", "DryerHair", "Hair"})
-    for (engine::GameObject* t : player.targetsNamed(name)) targets.push_back(t);
-  for (const engine::GameObject* t : targets) {
-    host.pointer().move(player.boxPoint(*t));
+  std::vector<engine::GameObject*> places = player.stepTargets(s);
+  if (s.hair) places.push_back(&s.hair->gameObject());
+  for (const engine::GameObject* place : places) {
+    host.pointer().move(player.boxPoint(*place));
     host.step(2);
   }
 }
@@ -137,11 +134,6 @@ PlayResult playSalonInProcess(const SalonCard& salon, PlayRecorder& recorder, co
   return result;
 }
 
-std::string slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Runs the game in a window on a virtual display; the exit status.
 int runInWindow(const std::filesystem::path& dir, const std::string& args) {
   const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
@@ -179,16 +171,21 @@ void playSalonInAWindow(const SalonCard& salon) {
   ASSERT_EQ(runInWindow(dir, "--scene MyLevelSelection --script " + (dir / "script.json").string() + " --dump " +
                                  (dir / "end.json").string()),
             0)
-      << slurp(dir / "out.txt");
-  const nlohmann::json saved = nlohmann::json::parse(slurp(dir / "data" / "SavedGame.json"), nullptr, false);
+      << testing_support::fileText(dir / "out.txt");
+  const nlohmann::json saved = nlohmann::json::parse(testing_support::fileText(dir / "data" / "SavedGame.json"), nullptr, false);
   EXPECT_EQ(saved.value("Coins", -1), expected.coins) << "the replay in the window paid otherwise";
   EXPECT_EQ(saved.value("LevelsUnlocked", -1), expected.levelsUnlocked);
-  const nlohmann::json end = nlohmann::json::parse(slurp(dir / "end.json"), nullptr, false);
+  const nlohmann::json end = nlohmann::json::parse(testing_support::fileText(dir / "end.json"), nullptr, false);
   EXPECT_EQ(end.value("scene", ""), salon.scene) << "the replay did not end in the salon";
-  for (const auto& o : end.value("objects", nlohmann::json::array()))
-    for (const auto& c : o.value("components", nlohmann::json::array()))
-      if (c.value("type", "") == "StarRating" && o.value("activeInHierarchy", false))
-        EXPECT_EQ(c["fields"].value("stars", -1), expected.lastStars) << "stars on " << o.value("path", "");
+  std::vector<int> starsShown;
+  for (const auto& o : end.value("objects", nlohmann::json::array())) {
+    for (const auto& c : o.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") == "StarRating" && o.value("activeInHierarchy", false)) {
+        starsShown.push_back(c["fields"].value("stars", -1));
+      }
+    }
+  }
+  EXPECT_EQ(starsShown, std::vector<int>{expected.lastStars}) << "the stars on the last result panel";
   for (int level = 1; level <= 3; ++level) {
     const auto shot = shots / (std::string(salon.scene) + "_level" + std::to_string(level) + ".png");
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
@@ -197,8 +194,8 @@ void playSalonInAWindow(const SalonCard& salon) {
 
   // A second start: the card opens its levels as far as she got.
   ASSERT_EQ(runInWindow(dir, "--scene MyLevelSelection --frames 3 --dump " + (dir / "again.json").string()), 0)
-      << slurp(dir / "out.txt");
-  const nlohmann::json again = nlohmann::json::parse(slurp(dir / "again.json"), nullptr, false);
+      << testing_support::fileText(dir / "out.txt");
+  const nlohmann::json again = nlohmann::json::parse(testing_support::fileText(dir / "again.json"), nullptr, false);
   for (int level = 1; level <= 3; ++level) {
     const std::string badge =
         "Canvas/UI/Carousel/Panel" + std::to_string(salon.card) + "/Levels/Level" + std::to_string(level) + "/Lock";

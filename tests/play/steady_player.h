@@ -75,26 +75,14 @@ class SteadyPlayer {
     glide(host_.pointer().screenPointOf(player_.tool()));
     host_.pointer().press(host_.pointer().screenPointOf(player_.tool()));
     host_.step();
-    switch (s.goal) {
-      case TreatmentGoal::ImagesShown:
-      case TreatmentGoal::ImagesTinted:
-        for (const auto& image : s.images) visit(image->gameObject());
-        break;
-      case TreatmentGoal::TargetsConsumed:
-        for (engine::GameObject* t : player_.targetsNamed(s.tool->name() == "Scissor" ? "CuttingHair" : "Soap"))
-          visit(*t);
-        break;
-      case TreatmentGoal::HairParameters: {
-        const engine::Vec2 middle = player_.boxPoint(s.hair->gameObject());
-        const engine::Vec2 reach{170, 0};
-        glide(middle - reach);
-        for (int pass = 1; pass <= 40 && !reached(s); ++pass)
-          player_.moveTo(middle + (pass % 2 ? reach : reach * -1.0f), frames(pace_.rubPass));
-        break;
-      }
-      case TreatmentGoal::ObjectShown:
-        for (engine::GameObject* t : player_.targetsNamed("DryerHair")) visit(*t);
-        break;
+    if (s.goal == TreatmentGoal::HairParameters) {
+      const engine::Vec2 middle = player_.boxPoint(s.hair->gameObject());
+      const engine::Vec2 reach{170, 0};
+      glide(middle - reach);
+      for (int pass = 1; pass <= 40 && !reached(s); ++pass)
+        player_.moveTo(middle + (pass % 2 ? reach : reach * -1.0f), frames(pace_.rubPass));
+    } else {
+      for (engine::GameObject* t : player_.stepTargets(s)) visit(*t);
     }
     host_.release();
     EXPECT_TRUE(host_.stepUntil([&] { return player_.steps().currentStep != index; }, 120))

@@ -1,12 +1,18 @@
 #include "tests/support/test_host.h"
 
 #include <atomic>
+#include <fstream>
 
 #include "engine/core/asset.h"
 #include "engine/gfx/sdl_frontend.h"
 #include <unistd.h>
 
 namespace testing_support {
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::filesystem::path uniqueTempDir(const std::string& tag) {
   static std::atomic<int> counter{0};

@@ -29,6 +29,9 @@ struct Screen {
 
 std::filesystem::path uniqueTempDir(const std::string& tag);
 
+// A whole file as text; empty when it cannot be read.
+std::string fileText(const std::filesystem::path& file);
+
 class TestHost {
  public:
   // `content`: the content folder (defaults to the game's own when types are

@@ -17,11 +17,6 @@ namespace {
 using testing_support::looksLike;
 using testing_support::Rgb;
 
-std::string slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(Window, TheDemoSceneIsDrawnInARealWindow) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
@@ -33,11 +28,11 @@ TEST(Window, TheDemoSceneIsDrawnInARealWindow) {
                           (dir / "script.json").string() + " --data-dir " + (dir / "data").string() + " >" +
                           (dir / "out.txt").string() + " 2>&1";
   const int raw = std::system(cmd.c_str());
-  const std::string output = slurp(dir / "out.txt");
+  const std::string output = testing_support::fileText(dir / "out.txt");
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd << "\n" << output;
 
   std::string error;
-  const std::string png = slurp(shot);
+  const std::string png = testing_support::fileText(shot);
   std::shared_ptr<Texture> frame =
       decodePng(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()), &error);
   ASSERT_TRUE(frame) << shot << ": " << error << "\n" << output;
