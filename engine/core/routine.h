@@ -13,6 +13,12 @@
 //
 // An error thrown inside a routine ends that routine and reaches the engine's
 // error boundary, which logs it; it is never swallowed silently.
+//
+// An until() condition captures only what has no destructor of its own
+// (pointers, references, numbers): g++ 12 destroys the temporaries of a
+// co_await expression a second time when the routine is stopped while it
+// waits there, so a captured shared_ptr would lose a count it never had.
+// Wait on such a value with a loop of nextFrame() instead.
 #pragma once
 
 #include <coroutine>

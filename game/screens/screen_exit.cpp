@@ -85,7 +85,9 @@ Routine ScreenExit::background(SceneTarget target) {
     giveBack("scene " + describeTarget(target) + " did not start loading");
     co_return;
   }
-  co_await until([load] { return load->isDone(); });
+  // A plain loop rather than until(): see routine.h on what an until()
+  // condition may capture.
+  while (!load->isDone()) co_await nextFrame();
   if (load->failed()) giveBack("scene " + describeTarget(target) + " did not load");
 }
 

@@ -248,12 +248,13 @@ TEST_F(Drawing, OnlyActiveEnabledDrawablesAreDrawn) {
   };
   for (const Case& c : cases) {
     GameObject& parent = host.engine().createObject(std::string("Parent ") + c.name);
+    const AnchorPtr alive = parent.anchor();  // outlives the object when the case destroys it
     auto& s = parent.createChild("Box").addComponent<SpriteRenderer>();
     s.size = {300, 300};
     ASSERT_TRUE(looksLike(*host.drawFrame(), 640, 360, kWhite)) << c.name;
     c.hide(host, parent, s);
     EXPECT_TRUE(looksLike(*host.drawFrame(), 640, 360, kBlack)) << c.name;
-    if (parent.anchor()->alive()) host.engine().destroy(parent);
+    if (alive->alive()) host.engine().destroy(parent);
     host.step();
   }
 }
