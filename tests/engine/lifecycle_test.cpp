@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                         addRecorder(b, "b");
                         stepFrame(e);
                         g_calls.clear();
-                        a.getComponent<Recorder>()->onUpdate = [&e, &b](Recorder&) { e.destroy(b); };
+                        // Through a handle: on the next frame b is gone.
+                        a.getComponent<Recorder>()->onUpdate = [&e, gone = Ref<GameObject>(b)](Recorder&) {
+                          if (gone) e.destroy(*gone);
+                        };
                         stepFrame(e);  // b still updates this frame, then goes
                         stepFrame(e);
                       },
