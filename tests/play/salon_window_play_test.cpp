@@ -137,7 +137,7 @@ PlayResult playSalonInProcess(const SalonCard& salon, PlayRecorder& recorder, co
 // Runs the game in a window on a virtual display; the exit status.
 int runInWindow(const std::filesystem::path& dir, const std::string& args) {
   const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
-                          " --fixed-step --fps " + std::to_string(kFps) + " --window 1920x1080 --seed 7 " + args +
+                          " --fixed-step --fps " + std::to_string(kFps) + " --window 1280x720 --seed 7 " + args +
                           " --data-dir " + (dir / "data").string() + " >>" + (dir / "out.txt").string() + " 2>&1";
   const int raw = std::system(cmd.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
