@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/log.h"
+#include "engine/serial/json_input.h"
 #include "engine/serial/json_reader.h"
 
 namespace engine {
@@ -159,14 +161,11 @@ const AnimClip* AnimatorController::findClip(std::string_view name) const {
   return nullptr;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string& text, const std::string& file,
-                                                              std::vector<std::string>& errors) {
+namespace {
+
+std::shared_ptr<AnimatorController> fromJson(const nlohmann::json& json, const std::string& file,
+                                             std::vector<std::string>& errors) {
   const size_t before = errors.size();
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    errors.push_back(file + ": not valid JSON");
-    return nullptr;
-  }
   if (!json.is_object()) {
     errors.push_back(file + ": expected an object of parameters, bindings, defaultClip and clips");
     return nullptr;
@@ -182,16 +181,40 @@ std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string&
   return controller;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::loadAsset(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    logError("animator controller '" + file.string() + "': cannot read the file");
+// The JSON helper's error with its leading "<file>: " swapped for the text
+// this file has always used.
+std::string notValidJson(const std::string& file, const std::string& error) {
+  std::string_view detail = error;
+  if (detail.starts_with(file + ": ")) detail.remove_prefix(file.size() + 2);
+  return file + ": not valid JSON: " + std::string(detail);
+}
+
+}  // namespace
+
+std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string& text, const std::string& file,
+                                                              std::vector<std::string>& errors) {
+  std::string error;
+  const std::optional<nlohmann::json> json = parseJson(text, file, error);
+  if (!json) {
+    errors.push_back(notValidJson(file, error));
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  return fromJson(*json, file, errors);
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::loadAsset(const std::filesystem::path& file) {
+  std::string error;
+  const std::optional<nlohmann::json> json = readJsonFile(file, error);
   std::vector<std::string> errors;
-  std::shared_ptr<AnimatorController> controller = parse(text.str(), file.string(), errors);
+  if (!json) {
+    // A file that cannot be opened was never JSON to judge.
+    if (!std::ifstream(file, std::ios::binary)) {
+      logError("animator controller '" + file.string() + "': cannot read the file");
+      return nullptr;
+    }
+    errors.push_back(notValidJson(file.string(), error));
+  }
+  std::shared_ptr<AnimatorController> controller = json ? fromJson(*json, file.string(), errors) : nullptr;
   for (const std::string& e : errors) logError(e);
   if (!controller) logError("animator controller '" + file.string() + "' was not loaded");
   return controller;

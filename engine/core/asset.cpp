@@ -1,5 +1,7 @@
 #include "engine/core/asset.h"
 
+#include "engine/platform/log.h"
+
 namespace engine {
 
 namespace {
@@ -11,5 +13,35 @@ std::filesystem::path& root() {
 
 const std::filesystem::path& contentRoot() { return root(); }
 void setContentRoot(std::filesystem::path r) { root() = std::move(r); }
+
+std::optional<std::filesystem::path> contentFile(const std::string& path, std::string& error) {
+  if (path.empty()) {
+    error = "an empty path names no content file";
+    return std::nullopt;
+  }
+  const std::filesystem::path written(path);
+  if (written.has_root_path()) {
+    error = "'" + path + "' must be a content-relative path, not an absolute one";
+    return std::nullopt;
+  }
+  // Judged lexically, so the answer does not depend on what exists on disk.
+  const std::filesystem::path normal = written.lexically_normal();
+  if (normal.empty() || *normal.begin() == "..") {
+    error = "'" + path + "' leaves the content folder";
+    return std::nullopt;
+  }
+  if (normal == ".") {
+    error = "'" + path + "' names the content folder itself, not a file in it";
+    return std::nullopt;
+  }
+  return contentRoot() / normal;
+}
+
+std::optional<std::filesystem::path> contentFileOrLog(const std::string& path, const char* kind) {
+  std::string error;
+  auto file = contentFile(path, error);
+  if (!file) logError(std::string(kind) + " '" + path + "': " + error);
+  return file;
+}
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,13 +17,29 @@ namespace engine {
 const std::filesystem::path& contentRoot();
 void setContentRoot(std::filesystem::path root);
 
+// The file a content-relative path names: content root / the path in normal
+// form ("a/../b" is "b", and "b" is what gets opened, whatever a/ links to).
+// A path that would leave the content folder (absolute, or climbing out
+// with "..") or is empty gives nullopt and says why in `error`, quoting the
+// path: content comes from files, and a file must not reach the player's
+// other files.
+std::optional<std::filesystem::path> contentFile(const std::string& path, std::string& error);
+
+// contentFile, logging the refusal as "<kind> '<path>': ..." for callers
+// that have no error list of their own.
+std::optional<std::filesystem::path> contentFileOrLog(const std::string& path, const char* kind);
+
 class AssetBase {
  public:
   virtual ~AssetBase() = default;
   const std::string& path() const { return path_; }
   void setPath(std::string path) { path_ = std::move(path); dropCache(); }
   bool empty() const { return path_.empty(); }
-  std::filesystem::path fullPath() const { return contentRoot() / path_; }
+  // Empty when the path would leave the content folder.
+  std::filesystem::path fullPath() const {
+    std::string ignored;
+    return contentFile(path_, ignored).value_or(std::filesystem::path());
+  }
   virtual const char* assetKind() const = 0;
   // Whether something can be loaded from `path` (a picture may be built
   // from an SVG source of another name).
@@ -43,7 +60,9 @@ class AssetCache {
     if (it != cache.end()) {
       if (auto alive = it->second.lock()) return alive;
     }
-    std::shared_ptr<T> loaded = T::loadAsset(contentRoot() / path);
+    const auto file = contentFileOrLog(path, T::kAssetKind);
+    if (!file) return nullptr;
+    std::shared_ptr<T> loaded = T::loadAsset(*file);
     cache[path] = loaded;
     return loaded;
   }
@@ -69,7 +88,10 @@ class Asset : public AssetBase {
   }
   const char* assetKind() const override { return T::kAssetKind; }
   bool sourceExists(const std::string& path) const override {
-    const std::filesystem::path file = contentRoot() / path;
+    std::string ignored;
+    const auto checked = contentFile(path, ignored);
+    if (!checked) return false;
+    const std::filesystem::path& file = *checked;
     if constexpr (requires { T::assetExists(file); }) {
       return T::assetExists(file);
     } else {

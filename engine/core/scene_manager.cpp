@@ -1,27 +1,34 @@
 #include "engine/core/scene_manager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "engine/serial/json_input.h"
 #include "engine/serial/scene_loader.h"
 
 namespace engine {
 
 namespace {
 
+// At most one byte past the JSON size limit: the scene loader refuses a
+// longer text by its length anyway, so a huge file is never read whole.
 std::optional<std::string> readText(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  const size_t most = JsonLimits{}.maxBytes + 1;
+  std::string text;
+  char chunk[64 * 1024];
+  while (text.size() < most && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+    text.append(chunk, std::min(static_cast<size_t>(in.gcount()), most - text.size()));
+  if (in.bad()) return std::nullopt;
+  return text;
 }
 
 }  // namespace
@@ -37,23 +44,29 @@ SceneManager::SceneManager(Engine& engine)
 SceneManager::~SceneManager() = default;
 
 bool SceneManager::loadBuildList(const std::string& file) {
-  const auto text = readText(file);
-  if (!text) {
-    logError("build list '" + file + "' cannot be read");
+  std::string error;
+  const auto doc = readJsonFile(file, error);
+  if (!doc) {
+    logError("build list '" + file + "' cannot be read: " + error);
     return false;
   }
-  const auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+  if (!doc->is_object() || !doc->contains("scenes") || !(*doc)["scenes"].is_array()) {
     logError("build list '" + file + "' is not an object with a \"scenes\" array");
     return false;
   }
   std::vector<std::string> names;
-  for (const auto& n : doc["scenes"]) {
+  for (const auto& n : (*doc)["scenes"]) {
     if (!n.is_string()) {
       logError("build list '" + file + "': scene names must be strings");
       return false;
     }
-    names.push_back(n.get<std::string>());
+    // A name is a file under scenes/; one with a slash could reach any file.
+    const std::string name = n.get<std::string>();
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+      logError("build list '" + file + "': scene name '" + name + "' is not a file name under scenes/");
+      return false;
+    }
+    names.push_back(name);
   }
   build_ = std::move(names);
   return true;

@@ -17,8 +17,11 @@ namespace {
 
 std::atomic<uint64_t> g_nextSerial{1};
 
-// A broken header must not make us allocate gigabytes.
-constexpr png_uint_32 kLargestSide = 16384;
+// A header is read before its pixels, and 142 bytes can declare 16384 x 16384
+// (1 GiB); the limits are checked before anything is allocated. No picture
+// of the game comes near them (the largest is a 1920 x 1080 backdrop).
+constexpr png_uint_32 kLargestSide = 4096;
+constexpr uint64_t kMostPixelBytes = 64u << 20;
 
 uint8_t toByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -123,10 +126,12 @@ std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* 
     png_image_free(&image);
     return nullptr;
   }
-  if (image.width > kLargestSide || image.height > kLargestSide) {
+  const uint64_t pixelBytes = uint64_t{image.width} * image.height * 4;
+  if (image.width > kLargestSide || image.height > kLargestSide || pixelBytes > kMostPixelBytes) {
     if (error)
       *error = "picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-               " is larger than " + std::to_string(kLargestSide) + " a side";
+               " is larger than " + std::to_string(kLargestSide) + " a side or " +
+               std::to_string(kMostPixelBytes >> 20) + " MB of pixels";
     png_image_free(&image);
     return nullptr;
   }

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +18,9 @@ namespace {
 
 int systemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 
-const FileCalls kSystemCalls{systemOpen, ::write, ::fsync, ::close, ::rename};
+const FileCalls kSystemCalls{systemOpen, ::write, ::fsync, ::close, ::rename, ::read};
+
+constexpr const char* kTemporaryMark = ".tmp.";
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -30,7 +34,7 @@ std::string describe(const char* what, const std::filesystem::path& path, int er
 std::filesystem::path temporaryPathFor(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temporary = file;
-    temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    temporary += kTemporaryMark + std::to_string(::getpid()) + "." + std::to_string(counter++);
     return temporary;
 }
 
@@ -73,13 +77,20 @@ FileCalls& fileCalls() {
 
 const FileCalls& systemFileCalls() { return kSystemCalls; }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
-                         std::string* error) {
+namespace {
+
+// Writes a temporary file next to `file` with `fill(fd)`, syncs it and renames
+// it over `file`. `fill` returns false with errno set, or with `*failedPath`
+// naming the file a read failed on (a copy's source).
+template <class Fill>
+bool replaceThroughTemporary(const std::filesystem::path& file, std::string* error, Fill fill) {
     const std::filesystem::path temporary = temporaryPathFor(file);
     const FileCalls& sys = fileCalls();
     int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        setError(error, describe("cannot create temporary file", temporary, errno));
+        const int failure = errno;
+        setError(error, describe("cannot create temporary file", temporary, failure));
+        errno = failure;
         return false;
     }
 
@@ -88,6 +99,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
         if (fd >= 0) sys.close(fd);
         ::unlink(temporary.c_str());
         setError(error, describe(what, path, failure));
+        errno = failure;  // callers tell a full disk from a read-only one by it
         return false;
     };
 
@@ -95,7 +107,10 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     struct stat old {};
     if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
 
-    if (!writeAll(fd, contents)) return failAndRemove("cannot write", temporary);
+    const std::filesystem::path* readFailed = nullptr;
+    if (!fill(fd, readFailed)) {
+        return readFailed ? failAndRemove("cannot read", *readFailed) : failAndRemove("cannot write", temporary);
+    }
     if (sys.fsync(fd) != 0) return failAndRemove("cannot sync", temporary);
     int closed = sys.close(fd);
     fd = -1;
@@ -107,8 +122,52 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     return true;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* error) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// read() through the swappable calls, retrying on EINTR.
+ssize_t readSome(int fd, char* buffer, size_t size) {
+    for (;;) {
+        ssize_t got = fileCalls().read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         std::string* error) {
+    return replaceThroughTemporary(file, error, [&](int fd, const std::filesystem::path*&) {
+        return writeAll(fd, contents);
+    });
+}
+
+bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::string* error) {
+    int source = fileCalls().open(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (source < 0) {
+        setError(error, describe("cannot open", from, errno));
+        return false;
+    }
+    const bool copied = replaceThroughTemporary(to, error, [&](int fd, const std::filesystem::path*& readFailed) {
+        char buffer[16384];
+        for (;;) {
+            ssize_t got = readSome(source, buffer, sizeof buffer);
+            if (got < 0) {
+                readFailed = &from;
+                return false;
+            }
+            if (got == 0) return true;
+            if (!writeAll(fd, std::string_view(buffer, static_cast<size_t>(got)))) return false;
+        }
+    });
+    const int failure = errno;
+    ::close(source);
+    errno = failure;
+    return copied;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::string* error,
+                                         size_t maxBytes, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
+    int fd = fileCalls().open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         setError(error, describe("cannot open", file, errno));
         return std::nullopt;
@@ -116,9 +175,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
     std::string contents;
     char buffer[16384];
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        ssize_t got = readSome(fd, buffer, sizeof buffer);
         if (got < 0) {
-            if (errno == EINTR) continue;
             int failure = errno;
             ::close(fd);
             setError(error, describe("cannot read", file, failure));
@@ -126,9 +184,63 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
         }
         if (got == 0) break;
         contents.append(buffer, static_cast<size_t>(got));
+        if (contents.size() > maxBytes) {
+            ::close(fd);
+            if (tooLarge) *tooLarge = true;
+            setError(error, "'" + file.string() + "' is larger than " + std::to_string(maxBytes) + " bytes");
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return contents;
+}
+
+bool isTemporaryFileName(const std::string& fileName) {
+    // "<name>.tmp.<pid>.<counter>": digits only after the mark, one dot between.
+    const size_t mark = fileName.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string tail = fileName.substr(mark + std::strlen(kTemporaryMark));
+    const size_t dot = tail.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == tail.size()) return false;
+    auto digits = [](std::string_view s) {
+        return s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(std::string_view(tail).substr(0, dot)) && digits(std::string_view(tail).substr(dot + 1));
+}
+
+int removeLeftoverTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::directory_iterator it(folder, failure);
+    if (failure) {
+        if (failure != std::errc::no_such_file_or_directory)
+            logWarning("leftover temporary files: cannot list '" + folder.string() + "': " + failure.message());
+        return 0;
+    }
+    int removed = 0;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(failure)) {
+        if (failure) {
+            logWarning("leftover temporary files: cannot list '" + folder.string() + "': " + failure.message());
+            break;
+        }
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryFileName(name)) continue;
+        std::error_code typeFailure;
+        if (!it->is_regular_file(typeFailure) || it->is_symlink(typeFailure)) continue;
+        // Another running copy of the game may be mid-write; a pid of ours is
+        // a dead process's (nothing of ours writes before this runs).
+        const std::string pidText = name.substr(name.rfind(kTemporaryMark) + std::strlen(kTemporaryMark));
+        const long pid = std::strtol(pidText.c_str(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && pid <= INT32_MAX && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        } else if (errno != ENOENT) {
+            logWarning(describe("leftover temporary files: cannot remove", it->path(), errno));
+        }
+    }
+    if (removed > 0)
+        logInfo("leftover temporary files: removed " + std::to_string(removed) + " in '" + folder.string() + "'");
+    return removed;
 }
 
 }  // namespace engine

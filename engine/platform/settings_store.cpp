@@ -1,8 +1,11 @@
 #include "engine/platform/settings_store.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +13,7 @@
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
+#include "engine/serial/json_input.h"
 
 namespace engine {
 
@@ -29,6 +33,16 @@ std::optional<int> asInt32(const nlohmann::json& value) {
         return static_cast<int>(number);
     }
     return std::nullopt;
+}
+
+// A value as the log shows it: scalars as written, cut short; arrays and
+// objects only by kind, so showing one never walks its nesting.
+std::string shortShown(const nlohmann::json& value) {
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
+    std::string shown = value.dump();
+    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+    return shown;
 }
 
 // Never replaces an earlier damaged copy: "<file>.damaged", then ".damaged.1", ...
@@ -90,26 +104,31 @@ bool SettingsStore::save() {
 void SettingsStore::load() {
     std::error_code failure;
     if (!std::filesystem::exists(file_, failure)) return;
-
-    std::string error;
-    std::optional<std::string> text = readWholeFile(file_, &error);
-    if (!text) {
-        logError("settings: cannot read '" + file_.string() + "', starting empty: " + error);
+    // One that cannot be opened is not damaged: it stays where it is.
+    if (!std::ifstream(file_, std::ios::binary)) {
+        logError("settings: cannot read '" + file_.string() + "', starting empty: " +
+                 std::generic_category().message(errno));
         return;
     }
 
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return setDamagedFileAside("it is not valid JSON");
-    if (!document.is_object()) return setDamagedFileAside("it is not a JSON object");
+    // The progress file's limits: a settings file is no bigger or deeper.
+    std::string error;
+    std::optional<nlohmann::json> document = readJsonFile(file_, error);
+    if (!document) {
+        // The helper's error starts with the path, which the line names already.
+        std::string_view detail = error;
+        if (const std::string named = file_.string() + ": "; detail.starts_with(named))
+            detail.remove_prefix(named.size());
+        return setDamagedFileAside("it is not valid JSON within the limits: " + std::string(detail));
+    }
+    if (!document->is_object()) return setDamagedFileAside("it is not a JSON object");
 
     // Half a damaged file is not trusted: one bad value rejects them all.
     std::map<std::string, int> loaded;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         std::optional<int> number = asInt32(value);
         if (!number) {
-            std::string shown = value.dump();
-            if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-            return setDamagedFileAside("the value of \"" + key + "\" is " + shown +
+            return setDamagedFileAside("the value of \"" + key + "\" is " + shortShown(value) +
                                        ", not a whole number in int32 range");
         }
         loaded.emplace(key, *number);

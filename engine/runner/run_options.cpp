@@ -1,6 +1,7 @@
 #include "engine/runner/run_options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -41,16 +42,19 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       int64_t n = 0;
-      if (!parseNumber(v, n) || n < 0) {
-        error = "--frames wants a whole number of frames, not '" + v + "'";
+      if (!parseNumber(v, n) || n < 0 || n > kMaxRunFrames) {
+        error = "--frames wants a whole number of frames from 0 to " + std::to_string(kMaxRunFrames) + ", not '" +
+                v + "'";
         return std::nullopt;
       }
       o.frames = n;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
       double s = 0;
-      if (!parseNumber(v, s) || s < 0) {
-        error = "--seconds wants a number of seconds, not '" + v + "'";
+      // from_chars reads "nan" and "inf" as numbers; neither ends a run.
+      if (!parseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMaxRunSeconds) {
+        error = "--seconds wants a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxRunSeconds)) +
+                ", not '" + v + "'";
         return std::nullopt;
       }
       o.seconds = s;

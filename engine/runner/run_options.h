@@ -22,6 +22,12 @@
 
 namespace engine {
 
+// No test run lasts longer; a bigger number (1e300, inf, nan) is a typo
+// that would otherwise run forever. Script times are held to it too.
+inline constexpr double kMaxRunSeconds = 24 * 60 * 60;
+// The most frames that many seconds make at the highest --fps.
+inline constexpr int64_t kMaxRunFrames = static_cast<int64_t>(kMaxRunSeconds) * 1000;
+
 struct RunOptions {
   bool headless = false;
   bool fixedStep = false;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/clickable.h"
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
+#include "engine/runner/run_options.h"
+#include "engine/serial/json_input.h"
 
 namespace engine {
 
@@ -13,9 +16,23 @@ namespace {
 
 const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit"};
 
+// Points far off the 1920 x 1080 reference screen are typos; the limit also
+// keeps every coordinate within what a float holds.
+constexpr double kMaxCoordinate = 100000;
+
+bool isCoordinate(const nlohmann::json& v) {
+  return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) <= kMaxCoordinate;
+}
+
+// Seconds from the start of a run, or a drag's length.
+bool isTime(const nlohmann::json& v) {
+  return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0 &&
+         v.get<double>() <= kMaxRunSeconds;
+}
+
 bool isSelector(const nlohmann::json& s) {
   if (s.is_string()) return !s.get<std::string>().empty();
-  return s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number();
+  return s.is_array() && s.size() == 2 && isCoordinate(s[0]) && isCoordinate(s[1]);
 }
 
 // The first active, interactable control under `o` whose click list calls
@@ -40,8 +57,10 @@ std::string selectorText(const nlohmann::json& s) {
 }
 
 std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std::string& error) {
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_array()) {
+  std::optional<nlohmann::json> parsed = parseJson(text, "the script", error);
+  if (!parsed) return std::nullopt;
+  const nlohmann::json& doc = *parsed;
+  if (!doc.is_array()) {
     error = "the script is not a JSON array of steps";
     return std::nullopt;
   }
@@ -49,8 +68,9 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
   for (size_t i = 0; i < doc.size(); ++i) {
     const auto& s = doc[i];
     const std::string where = "script step " + std::to_string(i);
-    if (!s.is_object() || !s.contains("at") || !s["at"].is_number() || s["at"].get<double>() < 0) {
-      error = where + ": wants an object with \"at\": seconds (0 or more)";
+    if (!s.is_object() || !s.contains("at") || !isTime(s["at"])) {
+      error = where + ": wants an object with \"at\": seconds (0 to " +
+              std::to_string(static_cast<int>(kMaxRunSeconds)) + ")";
       return std::nullopt;
     }
     ScriptStep step;
@@ -82,8 +102,7 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
     } else if (a == "drag") {
       const auto& d = step.target;
       ok = d.is_object() && d.size() == 3 && d.contains("from") && isSelector(d["from"]) && d.contains("to") &&
-           isSelector(d["to"]) && d.contains("seconds") && d["seconds"].is_number() &&
-           d["seconds"].get<double>() >= 0;
+           isSelector(d["to"]) && d.contains("seconds") && isTime(d["seconds"]);
     }
     if (!ok) {
       error = where + ": bad value for '" + a + "'";

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 
@@ -58,8 +60,47 @@ std::optional<Color> colorFromHex(std::string_view s) {
 }  // namespace
 
 std::string shownJson(const json& v) {
-  std::string s = v.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  // Written out by hand, level by level on a list instead of the call stack,
+  // stopping once past the length shown: dump() would walk all of a hostile
+  // value first, recursing once per level.
+  constexpr size_t kShown = 40;
+  const auto scalar = [](const json& x) {
+    if (x.is_string() && x.get_ref<const std::string&>().size() > kShown)
+      return json(x.get_ref<const std::string&>().substr(0, kShown))
+          .dump(-1, ' ', false, json::error_handler_t::replace);
+    return x.dump(-1, ' ', false, json::error_handler_t::replace);
+  };
+  struct Open {
+    const json* container;
+    json::const_iterator next;
+  };
+  std::vector<Open> open;
+  std::string s;
+  const json* pending = &v;
+  while (s.size() <= kShown) {
+    if (pending) {
+      if (pending->is_structured()) {
+        s += pending->is_object() ? '{' : '[';
+        open.push_back({pending, pending->cbegin()});
+      } else {
+        s += scalar(*pending);
+      }
+      pending = nullptr;
+      continue;
+    }
+    if (open.empty()) break;
+    Open& top = open.back();
+    if (top.next == top.container->cend()) {
+      s += top.container->is_object() ? '}' : ']';
+      open.pop_back();
+      continue;
+    }
+    if (top.next != top.container->cbegin()) s += ',';
+    if (top.container->is_object()) s += scalar(json(top.next.key())) + ":";
+    pending = &*top.next;
+    ++top.next;
+  }
+  if (s.size() > kShown) s = s.substr(0, 37) + "...";
   return s;
 }
 
@@ -209,8 +250,7 @@ void JsonReader::visitAsset(const char* name, AssetBase& asset) {
     return fail(s.field, "expected a content-relative path, got " + shownJson(*s.value));
   const std::string path = s.value->get<std::string>();
   if (!path.empty()) {
-    if (std::filesystem::path(path).is_absolute())
-      return fail(s.field, "expected a content-relative path, got " + shownJson(*s.value));
+    if (std::string problem; !contentFile(path, problem)) return fail(s.field, problem);
     if (!asset.sourceExists(path))
       return fail(s.field, std::string("no ") + asset.assetKind() + " file '" + path +
                                "' in the content folder");

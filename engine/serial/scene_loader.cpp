@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -16,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/platform/log.h"
+#include "engine/serial/json_input.h"
 #include "engine/serial/json_reader.h"
 
 namespace engine {
@@ -105,25 +104,13 @@ void labelReferences(GameObject& object, const std::string& path) {
   for (const auto& child : object.children()) labelReferences(*child, joinPath(path, child->name()));
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::optional<json> parseJson(const std::string& text, std::string& problem) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    // what() starts with "[json.exception.parse_error.101] ", which tells a reader nothing.
-    std::string_view what = e.what();
-    if (size_t end = what.find("] "); what.starts_with("[json.") && end != std::string_view::npos)
-      what.remove_prefix(end + 2);
-    problem = what;
-    return std::nullopt;
-  }
+// Through the one JSON helper (size, nesting, every library exception);
+// `problem` is its error without the leading file name, which every caller
+// puts in front of its own text.
+std::optional<json> parseJsonFile(std::string_view text, const std::string& file, std::string& problem) {
+  std::optional<json> parsed = parseJson(text, file, problem);
+  if (!parsed && problem.starts_with(file + ": ")) problem.erase(0, file.size() + 2);
+  return parsed;
 }
 
 // The references and op calls met while reading one file. They are bound
@@ -286,8 +273,9 @@ std::unique_ptr<GameObject> TreeBuilder::buildPrefabFile(const std::string& pref
                                                          const std::string& where,
                                                          const std::string& parentPath,
                                                          const std::string* shownName) {
-  if (std::filesystem::path(prefabPath).is_absolute()) {
-    error(where + ": prefab '" + prefabPath + "' must be a content-relative path");
+  std::string outside;
+  if (!contentFile(prefabPath, outside)) {
+    error(where + ": prefab " + outside);
     return nullptr;
   }
   const std::string key = std::filesystem::path(prefabPath).lexically_normal().generic_string();
@@ -324,14 +312,10 @@ const json* TreeBuilder::loadPrefab(const std::string& key, const std::string& w
     error(where + ": no prefab file '" + key + "' in the content folder");
     return nullptr;
   }
-  std::optional<std::string> text = readFile(full);
-  if (!text) {
-    error(where + ": prefab file '" + key + "' cannot be read");
-    return nullptr;
-  }
   std::string problem;
-  std::optional<json> parsed = parseJson(*text, problem);
+  std::optional<json> parsed = readJsonFile(full, problem);
   if (!parsed) {
+    if (problem.starts_with(full.string() + ": ")) problem.erase(0, full.string().size() + 2);
     error(key + ": not valid JSON: " + problem + " (used by " + where + ")");
     return nullptr;
   }
@@ -559,7 +543,7 @@ SceneBuildResult buildScene(const std::string& text, const std::string& file, st
                             int buildIndex) {
   SceneBuildResult result;
   std::string problem;
-  std::optional<json> parsed = parseJson(text, problem);
+  std::optional<json> parsed = parseJsonFile(text, file, problem);
   if (!parsed) {
     result.errors.push_back(file + ": not valid JSON: " + problem);
     return result;

@@ -410,6 +410,29 @@ TEST_F(AnimTest, BrokenControllerFilesNameEveryProblemAndLoadNothing) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Each of these crashed the game (a recursive copy or dump of 100,000
+// levels) or was read as infinity before controllers went through the
+// JSON helper.
+TEST_F(AnimTest, HostileControllerFilesAreRefusedWithTheirName) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* problem;
+  } cases[] = {
+      {"deep list", R"({ "parameters": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "c.json: not valid JSON: nested deeper than 64 levels"},
+      {"deep object", "{" + std::string(100000, '[') + "}", "c.json: not valid JSON: nested deeper"},
+      {"number beyond double", R"({ "clips": [ { "name": "c", "length": 1e400 } ] })", "c.json: not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> errors;
+    EXPECT_EQ(AnimatorController::parse(c.text, "c.json", errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with(c.problem)) << errors[0];
+  }
+}
+
 TEST_F(AnimTest, ABrokenOrMissingControllerIsLoggedAndTheGameGoesOn) {
   testing_support::LogCapture logs;
   GameObject& broken = rig("broken.controller.json");

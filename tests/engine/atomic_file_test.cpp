@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -130,6 +132,81 @@ TEST_F(AtomicFileTest, ReadingFailsWithAReason) {
         EXPECT_NE(error.find(c.path.string()), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// Runs `body` with files limited to `bytes` (writes past it fail with EFBIG),
+// the stand-in for a disk that fills up part way.
+template <class Body>
+void withFileSizeLimit(rlim_t bytes, Body body) {
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &original), 0);
+    auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = original;
+    small.rlim_cur = bytes;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    body();
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    ::signal(SIGXFSZ, previousHandler);
+}
+
+ssize_t failingRead(int, void*, size_t) {
+    errno = EIO;
+    return -1;
+}
+
+TEST_F(AtomicFileTest, ACopyIsWholeOrAbsent) {
+    const auto from = folder_ / "damaged";
+    const std::string contents(20000, 'd');
+    ASSERT_TRUE(writeFileAtomically(from, contents));
+    struct Case {
+        const char* name;
+        bool fullDisk, failingReads;
+    };
+    for (const Case& c : {Case{"copied", false, false}, Case{"the disk fills up", true, false},
+                          Case{"the source cannot be read", false, true}}) {
+        const auto to = folder_ / "copy";
+        std::string error;
+        bool copied = false;
+        if (c.failingReads) fileCalls().read = failingRead;
+        if (c.fullDisk) withFileSizeLimit(4096, [&] { copied = copyFileAtomically(from, to, &error); });
+        else copied = copyFileAtomically(from, to, &error);
+        fileCalls() = systemFileCalls();
+        if (!c.fullDisk && !c.failingReads) {
+            EXPECT_TRUE(copied) << c.name << ": " << error;
+            EXPECT_EQ(readWholeFile(to), contents) << c.name;
+            std::filesystem::remove(to);
+        } else {
+            EXPECT_FALSE(copied) << c.name;
+            EXPECT_FALSE(error.empty()) << c.name;
+            EXPECT_EQ(namesInFolder(), std::vector<std::string>{"damaged"}) << c.name << ": no empty or partial copy";
+        }
+        EXPECT_EQ(readWholeFile(from), contents) << c.name << ": the source stays";
+    }
+}
+
+TEST_F(AtomicFileTest, LeftoverTemporaryFilesOfDeadWritersAreRemovedAndNothingElse) {
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadPid = std::to_string(dead), ownPid = std::to_string(::getpid());
+    const std::string livePid = std::to_string(::getppid());  // a running process
+    const std::vector<std::string> leftovers = {"SavedGame.json.tmp." + deadPid + ".3",
+                                                "settings.json.tmp." + deadPid + ".0",
+                                                "SavedGame.json.tmp." + ownPid + ".12"};
+    const std::vector<std::string> kept = {
+        "SavedGame.json", "SavedGame.json.damaged", "notes.tmp.txt", "x.tmp.12", "x.tmp.12.a", "x.tmp..3",
+        "x.tmp.1.", ".tmp.1.2", "photo.png.tmp", "SavedGame.json.tmp." + livePid + ".0"};
+    for (const auto& name : leftovers) std::ofstream(folder_ / name) << "partial";
+    for (const auto& name : kept) std::ofstream(folder_ / name) << "keep";
+    std::filesystem::create_directory(folder_ / ("folder.tmp." + deadPid + ".1"));
+
+    EXPECT_EQ(removeLeftoverTemporaryFiles(folder_), 3);
+    std::vector<std::string> expected = kept;
+    expected.push_back("folder.tmp." + deadPid + ".1");  // not a file: not ours
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesInFolder(), expected);
+    EXPECT_EQ(removeLeftoverTemporaryFiles(folder_ / "missing"), 0) << "a missing folder is nothing to do";
 }
 
 }  // namespace

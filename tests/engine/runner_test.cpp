@@ -52,6 +52,15 @@ TEST(RunOptions, BadOptionsAreRefused) {
       {{"--window", "big"}, "--window"},
       {{"--seconds", "-1"}, "--seconds"},
       {{"--wat"}, "unknown option"},
+      // Numbers that would never end the run.
+      {{"--seconds", "nan"}, "--seconds"},
+      {{"--seconds", "-nan"}, "--seconds"},
+      {{"--seconds", "inf"}, "--seconds"},
+      {{"--seconds", "infinity"}, "--seconds"},
+      {{"--seconds", "1e300"}, "--seconds"},
+      {{"--seconds", "86401"}, "--seconds"},
+      {{"--frames", "9223372036854775807"}, "--frames"},
+      {{"--frames", "86400001"}, "--frames"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -66,6 +75,34 @@ TEST(RunOptions, BadOptionsAreRefused) {
   EXPECT_EQ(ok->fps, 30);
   EXPECT_EQ(ok->windowWidth, 640);
   EXPECT_EQ(*ok->seed, 7u);
+  ok = engine::parseRunOptions({"--seconds", "86400", "--frames", "86400000"}, error);
+  ASSERT_TRUE(ok) << "a day is the longest run: " << error;
+  EXPECT_EQ(*ok->seconds, 86400);
+}
+
+// Every one of these is refused with status 2 before the run starts; before,
+// each ran forever, crashed on nesting or cast 1e300 to a float.
+TEST(SalonExecutable, AScriptWithAnAbsurdNumberOrNestingIsABadScript) {
+  const struct {
+    const char* name;
+    std::string script;
+  } cases[] = {
+      {"step time beyond a day", R"([{"at": 1e300, "quit": true}])"},
+      {"step time beyond double", R"([{"at": 1e400, "quit": true}])"},
+      {"drag seconds beyond a day",
+       R"([{"at": 0, "drag": {"from": [1, 1], "to": [2, 2], "seconds": 1e300}}])"},
+      {"coordinate beyond a float", R"([{"at": 0, "click": [1e300, 5]}])"},
+      {"negative coordinate far off screen", R"([{"at": 0, "move": [5, -1e6]}])"},
+      {"drag point far off screen", R"([{"at": 0, "drag": {"from": [1, 1], "to": [2, 1e7], "seconds": 1}}])"},
+      {"deeply nested step",
+       R"([{"at": 0, "click": )" + std::string(1000000, '[') + std::string(1000000, ']') + "}]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runSalon("--frames 3", c.script).status, 2);
+  }
+  EXPECT_EQ(runSalon("--frames 3", R"([{"at": 86400, "click": [-100000, 100000]}])").status, 0)
+      << "a day and points 100000 px off are still fine";
 }
 
 TEST(SalonExecutable, ExitStatusTellsHowTheRunEnded) {

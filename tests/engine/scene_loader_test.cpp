@@ -146,6 +146,9 @@ class ContentTest : public ::testing::Test {
         {"name": "Lamp"}]}})");
     write("prefabs/LoopA.json", R"({"root": {"name": "A", "children": [{"prefab": "prefabs/LoopB.json"}]}})");
     write("prefabs/LoopB.json", R"({"root": {"name": "B", "children": [{"prefab": "prefabs/LoopA.json"}]}})");
+    write("prefabs/Huge.json", R"({"root": {"name": "Huge", "position": [1e400, 0]}})");
+    write("prefabs/Deep.json", R"({"root": {"name": "Deep", "position": )" + std::string(100000, '[') +
+                                   std::string(100000, ']') + "}}");
     write("prefabs/Broken.json", R"({"root": {"name": "Broken", "children": [
       {"name": "Seat", "components": [{"type": "TestChair", "fields": {"seats": "many"}}]}]}})");
   }
@@ -404,6 +407,115 @@ INSTANTIATE_TEST_SUITE_P(
                                            {"path": ".", "component": "TestChair", "fields": {"label": "x"}}]})"),
                    "Salon/Spare", "overridden twice"}),
     caseName);
+
+std::string deepArrays(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// Each of these ended the process before scene files went through the JSON
+// helper: 1e400 as an uncaught out_of_range, deep nesting as a stack
+// overflow in the placement copy or in the error text's dump.
+INSTANTIATE_TEST_SUITE_P(
+    HostileInput, BrokenScene,
+    ::testing::Values(
+        BrokenCase{"number_beyond_double", salonWithChair(R"("height": 1e400)"), "", "1e400"},
+        BrokenCase{"negative_number_beyond_double", salonWithChair(R"("height": -1e400)"), "", "-1e400"},
+        BrokenCase{"deep_position", salonWithChair("", R"(, {"name": "Sink", "position": )" + deepArrays(100000) + "}"),
+                   "", "nested deeper than 64 levels"},
+        BrokenCase{"deep_field_value", salonWithChair(R"("label": )" + deepArrays(100000)), "",
+                   "nested deeper than 64 levels"},
+        BrokenCase{"larger_than_the_limit", salonWithChair("") + std::string(8u << 20, ' '), "",
+                   "more than the limit of 8388608"},
+        BrokenCase{"prefab_beyond_double", salonWithChair("", R"(, {"prefab": "prefabs/Huge.json"})"), "",
+                   "1e400", "prefabs/Huge.json"},
+        BrokenCase{"prefab_nested_too_deep", salonWithChair("", R"(, {"prefab": "prefabs/Deep.json"})"), "",
+                   "nested deeper than 64 levels", "prefabs/Deep.json"}),
+    caseName);
+
+TEST(ShownJson, ShowsTheStartOfAValueWithoutWalkingAllOfIt) {
+  // Built in place: copying it would recurse as deep as dumping it.
+  json deep = json::array();
+  json* innermost = &deep;
+  for (int i = 0; i < 100000; ++i) innermost = &innermost->emplace_back(json::array());
+  const json number = 12, text = "tall", object = {{"a", 1}, {"b", {true, nullptr}}},
+             empties = {{"a", json::array()}, {"b", json::object()}}, list = std::vector<int>(100, 7),
+             longText = std::string(100000, 'x');
+  const struct {
+    const char* name;
+    const json& value;
+    std::string shown;
+  } cases[] = {
+      {"number", number, "12"},
+      {"string", text, "\"tall\""},
+      {"short object", object, R"({"a":1,"b":[true,null]})"},
+      {"empty containers", empties, R"({"a":[],"b":{}})"},
+      {"long list", list, "[7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,..."},
+      {"long string", longText, "\"" + std::string(36, 'x') + "..."},
+      {"built deep in code", deep, std::string(37, '[') + "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(shownJson(c.value), c.shown);
+  }
+}
+
+// Content paths must stay in the content folder: a scene is outside input,
+// and "../" could reach the player's other files. ".." that stays inside
+// is allowed, judged on the written path, and the normal form is what opens.
+TEST_F(ContentTest, PrefabAndAssetPathsStayInTheContentFolder) {
+  const auto outside = content_.parent_path() / ("scene-loader-outside-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "Chair.json") << R"({"root": {"name": "Out"}})";
+  std::ofstream(outside / "towel.swatch") << "stolen";
+  const std::string out = "../" + outside.filename().string();
+  const struct {
+    std::string prefab;
+    std::string asset;
+    bool inside;
+  } cases[] = {
+      {out + "/Chair.json", out + "/towel.swatch", false},
+      {"prefabs/../../" + out.substr(3) + "/Chair.json", "art/../../" + out.substr(3) + "/towel.swatch", false},
+      {"./" + out + "/Chair.json", "./" + out + "/towel.swatch", false},
+      {(outside / "Chair.json").string(), (outside / "towel.swatch").string(), false},
+      {"prefabs/../prefabs/Chair.json", "art/../art/towel.swatch", true},
+      {"./prefabs/Chair.json", "./art/towel.swatch", true},
+  };
+  for (const auto& c : cases) {
+    for (const bool prefab : {true, false}) {
+      const std::string& path = prefab ? c.prefab : c.asset;
+      SCOPED_TRACE(path);
+      const std::string scene = prefab ? salonWithChair("", R"(, {"prefab": ")" + path + R"(", "name": "Extra"})")
+                                       : salonWithChair(R"("swatch": ")" + path + R"(")");
+      SceneBuildResult result = build(scene);
+      if (c.inside) {
+        EXPECT_TRUE(result.scene) << ::testing::PrintToString(result.errors);
+        continue;
+      }
+      EXPECT_FALSE(result.scene);
+      ASSERT_EQ(result.errors.size(), 1u) << ::testing::PrintToString(result.errors);
+      EXPECT_TRUE(result.errors[0].starts_with(std::string(kSceneFile) + ": object 'Salon/")) << result.errors[0];
+      EXPECT_NE(result.errors[0].find("'" + path + "'"), std::string::npos) << result.errors[0];
+    }
+  }
+  std::filesystem::remove_all(outside);
+}
+
+TEST_F(ContentTest, AnAssetPathSetInCodeIsHeldToTheContentFolderToo) {
+  const auto outside = content_.parent_path() / ("asset-outside-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "towel.swatch") << "stolen";
+  testing_support::LogCapture log;
+
+  Asset<Swatch> escaping("../" + outside.filename().string() + "/towel.swatch");
+  EXPECT_EQ(escaping.get(), nullptr);
+  EXPECT_TRUE(escaping.fullPath().empty());
+  EXPECT_FALSE(escaping.sourceExists(escaping.path()));
+  EXPECT_TRUE(log.contains("swatch '" + escaping.path() + "': '" + escaping.path() + "' leaves the content folder"));
+
+  Asset<Swatch> inside("art/../art/towel.swatch");
+  ASSERT_NE(inside.get(), nullptr);
+  EXPECT_EQ(inside.get()->text, "striped");
+  EXPECT_EQ(inside.fullPath(), content_ / "art/towel.swatch");
+  std::filesystem::remove_all(outside);
+}
 
 TEST_F(ContentTest, ReportsEveryFaultInOnePassAndEachOnlyOnce) {
   SceneBuildResult result = build(R"({"objects": [{"name": "Salon", "children": [

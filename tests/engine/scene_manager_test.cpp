@@ -2,6 +2,9 @@
 // and what happens when a scene cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/engine.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
@@ -48,6 +51,34 @@ TEST(SceneManager, ASceneThatCannotLoadChangesNothing) {
   LogCapture logs;
   EXPECT_FALSE(host.engine().scenes().loadScene(17));
   EXPECT_TRUE(logs.contains("build position 17"));
+}
+
+// A build list names files under scenes/; it is read like any outside file.
+TEST(SceneManager, AHostileBuildListIsRefusedAndTheOldOneKept) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* logged;
+  } cases[] = {
+      {"climbs out", R"({"scenes": ["First", "../../../home/SavedGame"]})", "not a file name under scenes/"},
+      {"goes through a folder", R"({"scenes": ["sub/../First"]})", "not a file name under scenes/"},
+      {"parent folder", R"({"scenes": [".."]})", "not a file name under scenes/"},
+      {"empty name", R"({"scenes": [""]})", "not a file name under scenes/"},
+      {"deeply nested", R"({"scenes": ["First"], "notes": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nested deeper than 64 levels"},
+  };
+  const auto dir = testing_support::uniqueTempDir("build-list");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHost host(kContent);
+    LogCapture logs;
+    std::ofstream(dir / "build.json", std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_FALSE(host.engine().scenes().loadBuildList((dir / "build.json").string()));
+    EXPECT_TRUE(logs.contains(c.logged)) << ::testing::PrintToString(logs.lines);
+    EXPECT_TRUE(logs.contains((dir / "build.json").string()));
+    EXPECT_TRUE(host.engine().scenes().loadScene("Second")) << "the old list still holds";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SceneManager, BrokenSceneErrorNamesTheFile) {

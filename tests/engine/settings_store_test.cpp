@@ -16,6 +16,12 @@
 namespace engine {
 namespace {
 
+std::string repeated(const std::string& part, size_t times) {
+    std::string s;
+    for (size_t i = 0; i < times; ++i) s += part;
+    return s;
+}
+
 // A scratch folder holding "settings.json", and the error lines logged meanwhile.
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -152,6 +158,14 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
         {"float value", R"({"music": 1.5})", "\"music\""},
         {"above int32", R"({"music": 3, "coins": 2147483648})", "\"coins\""},
         {"below int32", R"({"coins": -2147483649})", "\"coins\""},
+        // Each of these crashed or was believed before the store used the limits.
+        {"deep arrays in a value", R"({"music": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 64 levels"},
+        {"deep objects", repeated(R"({"music":)", 100000) + "1" + std::string(100000, '}'),
+         "nested deeper than 64 levels"},
+        {"number beyond double", R"({"music": 1e400})", "1e400"},
+        {"larger than the limit", R"({"music": 3)" + std::string(8u << 20, ' ') + "}", "more than the limit"},
+        {"value a shallow list", R"({"music": [[1, 2], [3]]})", "is an array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,6 +55,52 @@ TEST(Png, BrokenBytesAreRefusedWithAReason) {
   EXPECT_FALSE(error.empty());
 }
 
+uint32_t crc32Of(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// `png` with its header claiming another size (and a matching checksum), as
+// a hostile file would: the pixel data stays that of the real picture.
+std::vector<uint8_t> declaringSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+  // Signature (8), IHDR length (4), "IHDR" (4), then width and height.
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+  }
+  const uint32_t crc = crc32Of(&png[12], 4 + 13);  // over "IHDR" and its 13 data bytes
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  return png;
+}
+
+TEST(Png, PicturesLargerThanTheLimitsAreRefusedBeforeTheirPixelsAreRead) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool decodes;
+  } cases[] = {
+      {"a tiny file declaring 16384 x 16384", declaringSize(pngOf(Texture(1, 1)), 16384, 16384), false},
+      {"a tiny file declaring 4097 x 1", declaringSize(pngOf(Texture(1, 1)), 4097, 1), false},
+      {"a real 4097 x 1", pngOf(Texture(4097, 1)), false},
+      {"a real 1 x 4097", pngOf(Texture(1, 4097)), false},
+      {"a real 4096 x 4", pngOf(Texture(4096, 4)), true},
+      {"a real 4 x 4096", pngOf(Texture(4, 4096)), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const std::shared_ptr<Texture> texture = decodePng(c.bytes, &error);
+    EXPECT_EQ(texture != nullptr, c.decodes) << error;
+    if (!c.decodes) {
+      EXPECT_NE(error.find("larger than 4096 a side or 64 MB of pixels"), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(Texture, PixelsOutsideThePictureAreRefusedAndLogged) {
   testing_support::LogCapture log;
   Texture t(2, 2);
