@@ -1,3 +1,4 @@
+#include "game/core/save_problem_notice.h"
 #include "game/game_types.h"
 
 #include "engine/core/registry.h"
@@ -46,6 +47,7 @@ void registerGameTypes() {
   engine::registry().add<ItemList>();
   engine::registry().add<ModeSelection>();
   engine::registry().add<AutoCloseNotice>();
+  engine::registry().add<SaveProblemNotice>();
   engine::registry().add<ZEM_PlayerSelection>();
   engine::registry().add<VELMORA_MainMenu>();
   engine::registry().add<SceneLink>();

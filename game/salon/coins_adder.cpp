@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/log.h"
+#include "game/core/coins.h"
 #include "game/core/load_guard.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
@@ -75,8 +76,8 @@ engine::Routine CoinsAdder::CoinsAddition() {
 }
 
 void CoinsAdder::book(int64_t amount) {
-  totalCoins += static_cast<int32_t>(amount);
-  SaveData::Instance().Coins += static_cast<int32_t>(amount);
+  totalCoins = coinsAfterAdding(totalCoins, amount);
+  ::addCoins(amount);  // the free function, not this component's field
   unbooked_ -= amount;
   if (coins) coins->setText(std::to_string(totalCoins));
 }

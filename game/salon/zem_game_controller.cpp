@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "game/core/coins.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/log_events.h"
@@ -261,10 +262,10 @@ void ZEM_GameController::CalculateRewardAmount() {
   const float objectiveBonus =
       l.isObjecttiveIncluded ? static_cast<float>(l.perObjectiveReward * gm.objectivesAchieved) : 0.0f;
 
-  const auto bonus = static_cast<int32_t>(killBonus + (timeBonus + objectiveBonus));
-  SaveData& save = SaveData::Instance();
-  save.Coins += bonus;
-  totalReward += bonus;
+  // Clamped before the cast: a float beyond int64 does not convert.
+  const auto bonus = static_cast<int64_t>(std::clamp(double{killBonus} + (timeBonus + objectiveBonus), -1e15, 1e15));
+  addCoins(bonus);
+  totalReward = coinsAfterAdding(totalReward, bonus);
 
   const std::string paid = coinText(static_cast<float>(l.winReward) + timeBonus + objectiveBonus + killBonus);
   gameplay_UI.levelCompleteCoins->setText(paid);
@@ -274,10 +275,10 @@ void ZEM_GameController::CalculateRewardAmount() {
 
 void ZEM_GameController::DoubleYourReward() {
   SaveData& save = SaveData::Instance();
-  save.Coins += totalReward;
+  addCoins(totalReward);
   VELMORA_SaveLoad::SaveProgress();
   gameplay_UI.totalCoins->setText(std::to_string(save.Coins));
-  gameplay_UI.levelCompleteCoins->setText(std::to_string(2 * totalReward));
+  gameplay_UI.levelCompleteCoins->setText(std::to_string(coinsAfterAdding(totalReward, totalReward)));
 }
 
 // ---------------------------------------------------------------- end of a level
@@ -302,9 +303,8 @@ void ZEM_GameController::LevelComplete() {
   stopRoutine(clockRoutine_);
 
   hidePlayerControls();
-  SaveData& save = SaveData::Instance();
-  save.Coins += level().winReward;
-  totalReward += level().winReward;
+  addCoins(level().winReward);
+  totalReward = coinsAfterAdding(totalReward, level().winReward);
   CalculateRewardAmount();
   // Rated by what the player saw: the clock's seconds left, or on a level
   // without a clock the play time taken against the same kind of par.
@@ -351,9 +351,9 @@ void ZEM_GameController::LevelFailed() {
   CalculateRewardAmount();
   SaveData& save = SaveData::Instance();
   const int32_t coinsBefore = save.Coins;
-  save.Coins += l.loseReward;
+  addCoins(l.loseReward);
   // The panel says what was really added.
-  if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->setText(std::to_string(save.Coins - coinsBefore));
+  if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->setText(std::to_string(int64_t{save.Coins} - coinsBefore));
   VELMORA_SaveLoad::SaveProgress();  // the consolation coins are progress too
   hidePlayerControls();
   startRoutine(LevelFailedAction());

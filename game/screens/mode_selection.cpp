@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "game/core/coins.h"
 #include "game/core/game_manager.h"
 #include "game/core/scenes.h"
 #include "game/core/lock_list_merge.h"
@@ -126,10 +127,9 @@ void ModeSelection::SelectItem(int32_t selectedIndex) {
       loadNow = true;
       ZEM_AdsManager::ShowInterstitial(1, "Mode Selection");
     } else if (!mode.videoUnlock && mode.coinsUnlock) {
-      if (save.Coins >= mode.requiredCoins) {
+      if (spendCoins(mode.requiredCoins)) {
         mode.isLocked = false;
         if (static_cast<size_t>(selectedIndex) < save.Players.size()) save.Players[selectedIndex].isLocked = false;
-        save.Coins -= mode.requiredCoins;
         VELMORA_SaveLoad::SaveProgress();
         GetPlayerInfo();
         playIfSet(soundProps.purchaseSFX);
@@ -159,7 +159,7 @@ void ModeSelection::WatchRewardedVideo() {
 void ModeSelection::OnRewardedVideoComplete() {
   SaveData& save = SaveData::Instance();
   if (rewardType == RewardType::Coins) {
-    save.Coins += kRewardedCoins;
+    addCoins(kRewardedCoins);
     if (uIElements.totalCoins) showCoins();
   } else if (rewardType == RewardType::SelectionItem) {
     if (selectedMode >= 0 && selectedMode < modeCount() && modeList->itemValues[selectedMode].isLocked) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "game/core/coins.h"
 #include "game/core/game_manager.h"
 #include "game/core/lock_list_merge.h"
 #include "game/core/log_events.h"
@@ -182,13 +183,12 @@ void ZEM_PlayerSelection::BuyWithCoins() {
   PlayerProperties* p = shown();
   if (!p) return;
   SaveData& save = SaveData::Instance();
-  if (save.Coins < p->unlockCoins) {
+  if (!spendCoins(p->unlockCoins)) {
     uIElements.notEnoughCoins->setEnabled(true);
     return;
   }
   playIfOn(soundProps.purchasingSFX);
   uIElements.buyingPopup->setActive(false);
-  save.Coins -= p->unlockCoins;
   save.Players[playerCounter].isLocked = false;  // the merge at start covers every character
   p->isLocked = false;
   VELMORA_SaveLoad::SaveProgress();

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +23,8 @@
 #include "game/core/load_guard.h"
 #include "game/core/lock_list_merge.h"
 #include "game/core/save_data.h"
+#include "game/core/save_problem.h"
+#include "game/game_types.h"
 #include "game/core/velmora_save_load.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
@@ -163,11 +168,9 @@ TEST_F(ProgressFile, DamagedFilesApplyNothingAndAreKeptAside) {
   const Case cases[] = {
       {"truncated", R"({"Coins": 5, "LevelsUnlocked": )"},
       {"not JSON", "coins = lots"},
-      {"coins as text", R"({"Coins": "many", "LevelsUnlocked": 9})"},
-      {"coins too big", R"({"LevelsUnlocked": 9, "Coins": 1e12})"},
-      {"array for an object", R"({"LevelsUnlocked": 9, "UniCornMode2Items": [true]})"},
       {"array at the top", "[1, 2, 3]"},
       {"deep nesting", std::string(100000, '[') + std::string(100000, ']')},
+      {"a number beyond double", R"({"LevelsUnlocked": 9, "Coins": 1e400})"},
   };
   for (const Case& c : cases) {
     TearDown();  // each case on a fresh folder and process
@@ -198,6 +201,266 @@ TEST_F(ProgressFile, ALaterDamageDoesNotOverwriteAnEarlierCopy) {
   std::getline(second, b);
   EXPECT_EQ(a, "first damage");
   EXPECT_EQ(b, "second damage");
+}
+
+// A file of real progress: 5000 coins, three open levels, two unlocks.
+const char* kProgress = R"({"LevelsUnlocked": 3, "Coins": 5000,
+  "Players": [{"isLocked": false}, {"isLocked": true}],
+  "UniCornMode2Items": {"HairLock": [false, true, true]}%s})";
+
+std::string progressWith(const std::string& extra) {
+  std::string text = kProgress;
+  text.replace(text.find("%s"), 2, extra);
+  return text;
+}
+
+void expectTheFilesProgress(const std::string& name) {
+  const SaveData& s = SaveData::Instance();
+  EXPECT_EQ(s.Coins, 5000) << name;
+  EXPECT_EQ(s.LevelsUnlocked, 3) << name;
+  ASSERT_GE(s.Players.size(), 1u) << name;
+  EXPECT_FALSE(s.Players[0].isLocked) << name << ": an unlock of the file";
+  ASSERT_GE(s.UniCornMode2Items.HairLock.size(), 1u) << name;
+  EXPECT_FALSE(s.UniCornMode2Items.HairLock[0]) << name << ": an unlock of the file";
+}
+
+TEST_F(ProgressFile, ABadMemberCostsThatMemberOnly) {
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string hostile = std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    const char* name;
+    std::string extra;     // appended to the good members
+    const char* named;     // the log line names it
+  };
+  const Case cases[] = {
+      {"a member nothing reads, wrongly typed", R"(, "EventsUnlocked": "lots")", "EventsUnlocked"},
+      {"a profile name as a number", R"(, "ProfileName": 5)", "ProfileName"},
+      {"an int out of range", R"(, "SelectedAvatar": 1e12)", "SelectedAvatar"},
+      {"an array for an object", R"(, "SalonDressUpItems": [true])", "SalonDressUpItems"},
+      {"nested over the limit inside one member", R"(, "SelectedAvatar": )" + deep, "SelectedAvatar"},
+      {"nested 100000 deep inside one member", R"(, "ProfileName": )" + hostile, "ProfileName"},
+      {"a deep unknown member", R"(, "Extra": {"a": )" + deep + "}", "Extra"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    const std::string text = progressWith(c.extra);
+    write(text);
+    LogCapture logs;
+    VELMORA_SaveLoad::LoadProgress();
+    expectTheFilesProgress(c.name);
+    EXPECT_TRUE(logs.contains("member skipped: " + std::string(c.named))) << c.name;
+    std::ifstream aside(file() + ".damaged");
+    std::stringstream kept;
+    kept << aside.rdbuf();
+    EXPECT_EQ(kept.str(), text) << c.name << ": the original is kept aside";
+    const auto j = readJson();
+    EXPECT_EQ(j["Coins"], 5000) << c.name << ": the rewritten file keeps the coins";
+    EXPECT_EQ(j["LevelsUnlocked"], 3) << c.name;
+  }
+}
+
+TEST_F(ProgressFile, ABadEntryInALockListCostsThatEntryOnly) {
+  struct Case {
+    const char* name;
+    std::string players, hairLock;
+    std::vector<bool> playersLocked, hairLocked;
+  };
+  const Case cases[] = {
+      {"a flag as text", R"([{"isLocked": false}, {"isLocked": false}])", R"([false, "open", false])",
+       {false, false}, {false, true, false}},
+      {"a flag as an object", R"([{"isLocked": false}])", R"([false, {"x": 1}, false, false])",
+       {false}, {false, true, false, false}},
+      {"an entry's flag wrongly typed", R"([{"isLocked": false}, {"isLocked": 0}, {"isLocked": false}])",
+       "[false]", {false, true, false}, {false}},
+      {"an entry's name wrongly typed", R"([{"isLocked": false, "playerName": 7}, {"isLocked": false}])", "[false]",
+       {false, false}, {false}},
+      {"an entry that is no object", R"([{"isLocked": false}, 12, {"isLocked": false}])", "[false]",
+       {false, true, false}, {false}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    write(R"({"Coins": 5000, "LevelsUnlocked": 3, "Players": )" + c.players +
+          R"(, "UniCornMode2Items": {"HairLock": )" + c.hairLock + "}}");
+    LogCapture logs;
+    VELMORA_SaveLoad::LoadProgress();
+    const SaveData& s = SaveData::Instance();
+    EXPECT_EQ(s.Coins, 5000) << c.name;
+    EXPECT_EQ(s.LevelsUnlocked, 3) << c.name;
+    std::vector<bool> players;
+    for (const PlayerProps& p : s.Players) players.push_back(p.isLocked);
+    EXPECT_EQ(players, c.playersLocked) << c.name << ": a bad flag reads as locked, the rest stay";
+    EXPECT_EQ(s.UniCornMode2Items.HairLock, c.hairLocked) << c.name;
+    EXPECT_TRUE(logs.contains("member skipped")) << c.name;
+    EXPECT_TRUE(std::filesystem::exists(file() + ".damaged")) << c.name;
+  }
+}
+
+TEST_F(ProgressFile, ADamagedFileOnAFullDiskStaysWhereItIsWithNoPartialCopy) {
+  // Bigger than the file-size limit below, which stands in for a disk that
+  // fills up part way through the copy.
+  const std::string damaged = "{\"Coins\": 5000, " + std::string(20000, 'x');
+  write(damaged);
+  for (int start = 0; start < 3; ++start) {
+    restart();
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = original;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    LogCapture logs;
+    VELMORA_SaveLoad::LoadProgress();
+    SaveData::Instance().Coins += 10;
+    VELMORA_SaveLoad::SaveProgress();
+    setrlimit(RLIMIT_FSIZE, &original);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(logs.contains("cannot keep the damaged file")) << "start " << start;
+    EXPECT_EQ(saveProblem().kind, SaveProblemKind::DiskFull) << "start " << start;
+  }
+  std::vector<std::string> names;
+  for (auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"SavedGame.json"}) << "no empty or partial copy, no temporary file";
+  EXPECT_EQ(read(), damaged) << "not rewritten while no copy of it could be kept";
+  restart();  // room again: kept aside, then rewritten
+  VELMORA_SaveLoad::LoadProgress();
+  std::ifstream aside(file() + ".damaged");
+  std::stringstream kept;
+  kept << aside.rdbuf();
+  EXPECT_EQ(kept.str(), damaged);
+  EXPECT_EQ(readJson()["Coins"], 700);
+}
+
+TEST_F(ProgressFile, AStartRemovesLeftoverTemporaryFilesOnly) {
+  SaveData::Instance().Coins = 900;
+  VELMORA_SaveLoad::SaveProgress();
+  const pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string leftover = "SavedGame.json.tmp." + std::to_string(dead) + ".0";
+  std::ofstream(dir_ / leftover) << "{\"Coins\": ";
+  std::ofstream(dir_ / "SavedGame.json.damaged") << "kept";
+  std::ofstream(dir_ / "SavedGame.json.tmp") << "not ours";
+  restart();
+  VELMORA_SaveLoad::LoadProgress();
+  EXPECT_FALSE(std::filesystem::exists(dir_ / leftover));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "SavedGame.json.damaged"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "SavedGame.json.tmp"));
+  EXPECT_EQ(SaveData::Instance().Coins, 900);
+}
+
+// --- files that exist but cannot be read
+
+ssize_t failingRead(int, void*, size_t) { errno = EIO; return -1; }
+
+// Tests run as root, and root reads any file whatever its permissions, so a
+// read is made to fail by other means: an injected EIO, a folder where the
+// file should be, and symlink loops (for the file, and for the folder: the
+// stand-in for one that cannot be searched, which status() reports as an
+// error just the same).
+TEST_F(ProgressFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    // Puts the fault in place; returns where the progress file is now.
+    std::function<std::filesystem::path(const std::filesystem::path& dir)> breakIt;
+    std::function<void(const std::filesystem::path& dir)> mendIt;
+  };
+  const Case cases[] = {
+      {"a read fails (EIO)",
+       [](const std::filesystem::path& dir) {
+         engine::fileCalls().read = failingRead;
+         return dir / "SavedGame.json";
+       },
+       [](const std::filesystem::path&) { engine::fileCalls() = engine::systemFileCalls(); }},
+      {"the file is a folder",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::rename(dir / "SavedGame.json", dir / "held.json");
+         std::filesystem::create_directory(dir / "SavedGame.json");
+         return dir / "SavedGame.json";
+       },
+       [](const std::filesystem::path& dir) {
+         std::filesystem::remove(dir / "SavedGame.json");
+         std::filesystem::rename(dir / "held.json", dir / "SavedGame.json");
+       }},
+      {"the file is a symlink loop",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::rename(dir / "SavedGame.json", dir / "held.json");
+         std::filesystem::create_symlink("SavedGame.json", dir / "SavedGame.json");
+         return dir / "SavedGame.json";
+       },
+       [](const std::filesystem::path& dir) {
+         std::filesystem::remove(dir / "SavedGame.json");
+         std::filesystem::rename(dir / "held.json", dir / "SavedGame.json");
+       }},
+      {"the folder cannot be searched (a symlink loop on its path)",
+       [](const std::filesystem::path& dir) {
+         std::filesystem::create_symlink("loop", dir / "loop");
+         return dir / "loop" / "SavedGame.json";
+       },
+       [](const std::filesystem::path& dir) { std::filesystem::remove(dir / "loop"); }},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    write(progressWith(""));
+    const std::string before = read();
+    const std::filesystem::path where = c.breakIt(dir_);
+    engine::ProcessContext::reset(where.parent_path());
+    LogCapture logs;
+    EXPECT_NO_THROW(ensureProgressLoaded()) << c.name;
+    EXPECT_TRUE(GameManager::Instance().Initialized) << c.name;
+    EXPECT_EQ(SaveData::Instance().Coins, 700) << c.name << ": play goes on with the progress in memory";
+    EXPECT_EQ(saveProblem().kind, SaveProblemKind::Unreadable) << c.name << ": the player is told";
+    SaveData::Instance().Coins += 100;
+    VELMORA_SaveLoad::SaveProgress();
+    EXPECT_TRUE(logs.contains("not saved")) << c.name << ": a held save says so";
+    VELMORA_SaveLoad::DeleteProgress();  // the menu's reset: delete, then load
+    VELMORA_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, 800) << c.name << ": this run's progress stays";
+    c.mendIt(dir_);
+    engine::fileCalls() = engine::systemFileCalls();
+    EXPECT_EQ(read(), before) << c.name << ": the file is as it was";
+    EXPECT_FALSE(std::filesystem::exists(file() + ".damaged")) << c.name << ": a file not read is not damaged";
+    restart();  // a later start reads it again
+    VELMORA_SaveLoad::LoadProgress();
+    expectTheFilesProgress(c.name);
+  }
+}
+
+ssize_t throwingRead(int, void*, size_t) { throw std::runtime_error("injected fault"); }
+
+TEST_F(ProgressFile, ALoadThatThrowsEndsOnlyTheLoad) {
+  write(progressWith(""));
+  const std::string before = read();
+  engine::fileCalls().read = throwingRead;
+  LogCapture logs;
+  EXPECT_NO_THROW(ensureProgressLoaded());
+  engine::fileCalls() = engine::systemFileCalls();
+  EXPECT_TRUE(GameManager::Instance().Initialized);
+  EXPECT_TRUE(logs.contains("the load failed (injected fault)")) << "the log says why";
+  SaveData::Instance().Coins += 1;
+  VELMORA_SaveLoad::SaveProgress();
+  EXPECT_EQ(read(), before) << "a file the load could not finish is not written over";
+}
+
+TEST_F(ProgressFile, TheSplashOpensTheMenuWhenTheLoadCannotReachTheFile) {
+  for (const char* link : {"SavedGame.json", "."}) {
+    SCOPED_TRACE(link);
+    testing_support::TestHost host(std::string(SALON_SOURCE_DIR) + "/tests/fixtures/splash", registerGameTypes);
+    if (std::string(link) == ".") {
+      // The data folder's path goes through a loop.
+      std::filesystem::create_symlink("loop", host.dataDir() / "loop");
+      engine::ProcessContext::reset(host.dataDir() / "loop");
+    } else {
+      std::filesystem::create_symlink("SavedGame.json", host.dataDir() / "SavedGame.json");
+    }
+    LogCapture logs;
+    EXPECT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == "MyMainMenu"; }, 400));
+    EXPECT_TRUE(GameManager::Instance().Initialized);
+    EXPECT_TRUE(logs.contains("cannot be reached")) << "the log says why";
+  }
 }
 
 // --- failing writes

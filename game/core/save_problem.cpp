@@ -1,0 +1,47 @@
+#include "game/core/save_problem.h"
+
+#include <cerrno>
+
+#include "engine/core/process_context.h"
+
+SaveProblemState& saveProblem() { return engine::ProcessContext::current().single<SaveProblemState>(); }
+
+void reportSaveProblem(SaveProblemKind kind) {
+  SaveProblemState& state = saveProblem();
+  if (kind == state.kind) return;
+  state.kind = kind;
+  if (kind != SaveProblemKind::None) ++state.started;
+}
+
+void clearSaveProblem() { saveProblem().kind = SaveProblemKind::None; }
+
+SaveProblemKind saveProblemOf(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:  // a file-size limit: no room, as far as the player goes
+      return SaveProblemKind::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return SaveProblemKind::ReadOnly;
+    default:
+      return SaveProblemKind::Other;
+  }
+}
+
+std::string saveProblemText(SaveProblemKind kind) {
+  switch (kind) {
+    case SaveProblemKind::None:
+      return "";
+    case SaveProblemKind::Unreadable:
+      return "Progress can't be saved: the saved game can't be read";
+    case SaveProblemKind::ReadOnly:
+      return "Progress can't be saved: the folder is read-only";
+    case SaveProblemKind::DiskFull:
+      return "Progress can't be saved: the disk is full";
+    case SaveProblemKind::Other:
+      break;
+  }
+  return "Progress can't be saved just now";
+}
