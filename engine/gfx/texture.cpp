@@ -114,11 +114,39 @@ bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* e
   return true;
 }
 
+namespace {
+
+// libpng reserves what a chunk declares before it reads the chunk's data,
+// so a 41-byte file declaring a 2 GB text chunk costs 2 GB. The whole file
+// is in memory: a chunk that declares more than the bytes left is refused
+// before libpng sees it. Empty when every chunk fits.
+std::string chunkLongerThanFile(std::span<const uint8_t> bytes) {
+  constexpr size_t kSignature = 8, kChunkHead = 8, kChunkFrame = 12;  // head: length, type; then CRC
+  size_t at = kSignature;
+  while (at + kChunkHead <= bytes.size()) {
+    const uint32_t length = uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
+                            uint32_t{bytes[at + 2]} << 8 | uint32_t{bytes[at + 3]};
+    const std::string type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+    if (uint64_t{length} + kChunkFrame > bytes.size() - at) {
+      return "its " + type + " chunk declares " + std::to_string(length) + " bytes, more than the file holds";
+    }
+    if (type == "IEND") break;
+    at += kChunkFrame + length;
+  }
+  return "";
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (bytes.empty()) {
     if (error) *error = "no bytes to decode";
+    return nullptr;
+  }
+  if (const std::string why = chunkLongerThanFile(bytes); !why.empty()) {
+    if (error) *error = "broken PNG: " + why;
     return nullptr;
   }
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {

@@ -13,6 +13,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/os_services.h"
 #include "engine/platform/random.h"
+#include "engine/serial/json_input.h"
 #include "engine/serial/scene_dump.h"
 
 namespace engine {
@@ -90,7 +91,8 @@ bool Runner::start() {
 
   if (!options_.script.empty()) {
     std::string scriptError;
-    std::optional<std::string> text = readWholeFile(options_.script, &scriptError);
+    // A script is JSON like any other file: a huge one is refused unread.
+    std::optional<std::string> text = readWholeFile(options_.script, &scriptError, JsonLimits{}.maxBytes);
     std::optional<std::vector<ScriptStep>> steps;
     if (text) steps = parseScript(*text, scriptError);
     if (!steps) {

@@ -101,6 +101,24 @@ TEST(Png, PicturesLargerThanTheLimitsAreRefusedBeforeTheirPixelsAreRead) {
   }
 }
 
+// libpng reserves what a chunk declares before reading it: a 2 GB text
+// chunk in a file of a few dozen bytes is refused before libpng sees it.
+TEST(Png, AChunkLongerThanTheFileIsRefusedBeforeDecoding) {
+  const std::vector<uint8_t> real = pngOf(Texture(2, 2));
+  const size_t afterHeader = 8 + 12 + 13;  // signature, then IHDR with its frame
+  for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT"}) {
+    SCOPED_TRACE(type);
+    std::vector<uint8_t> bytes(real.begin(), real.begin() + afterHeader);
+    for (uint8_t b : {0x7F, 0xFF, 0xFF, 0xF0}) bytes.push_back(b);  // about 2 GB
+    bytes.insert(bytes.end(), type, type + 4);
+    bytes.insert(bytes.end(), {'x', 'y'});  // cut short: the file holds two of them
+    std::string error;
+    EXPECT_FALSE(decodePng(bytes, &error));
+    EXPECT_NE(error.find("more than the file holds"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(decodePng(real)) << "a whole picture still decodes";
+}
+
 TEST(Texture, PixelsOutsideThePictureAreRefusedAndLogged) {
   testing_support::LogCapture log;
   Texture t(2, 2);

@@ -1,0 +1,248 @@
+#include "fuzz/entries.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/asset.h"
+#include "engine/core/game_object.h"
+#include "engine/core/process_context.h"
+#include "engine/engine_types.h"
+#include "engine/gfx/texture.h"
+#include "engine/platform/settings_store.h"
+#include "engine/runner/script.h"
+#include "engine/serial/json_input.h"
+#include "engine/serial/json_writer.h"
+#include "engine/serial/scene_loader.h"
+#include "game/core/save_data.h"
+#include "game/core/velmora_save_load.h"
+#include "game/game_types.h"
+
+namespace fuzz {
+
+namespace {
+
+std::string_view asText(Bytes input) {
+  return {reinterpret_cast<const char*>(input.data()), input.size()};
+}
+
+// One folder of this process for the file-reading targets, emptied before
+// every input so nothing of the last one is seen. Removed at exit.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "salon-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data())) root_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  }
+  // The folder, emptied; empty when it could not be made.
+  std::filesystem::path fresh() {
+    std::error_code ignored;
+    if (root_.empty()) return {};
+    for (const auto& entry : std::filesystem::directory_iterator(root_, ignored))
+      std::filesystem::remove_all(entry.path(), ignored);
+    return root_;
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+Scratch& scratch() {
+  static Scratch s;
+  return s;
+}
+
+bool writeBytes(const std::filesystem::path& file, Bytes input) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+  return static_cast<bool>(out);
+}
+
+// Files a store or the progress loader set aside as damaged.
+size_t damagedCopies(const std::filesystem::path& folder) {
+  size_t n = 0;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+    if (entry.path().filename().string().find(".damaged") != std::string::npos) ++n;
+  return n;
+}
+
+// Nesting of arrays and objects (a scalar is 0), without recursion: a value
+// that got past a broken depth cap must not overflow the stack here.
+int depthOf(const nlohmann::json& root) {
+  int deepest = 0;
+  std::vector<std::pair<const nlohmann::json*, int>> todo{{&root, 0}};
+  while (!todo.empty()) {
+    auto [value, depth] = todo.back();
+    todo.pop_back();
+    if (!value->is_structured()) continue;
+    deepest = std::max(deepest, depth + 1);
+    for (const auto& child : *value) todo.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
+std::string refusal(const std::string& error, const std::string& what) {
+  if (error.starts_with(what)) return {};
+  return "refused with an error that does not name the input: '" + error + "'";
+}
+
+std::string progressRecord() { return engine::writeRecord(SaveData::Instance()).dump(); }
+
+// The component types scenes and prefabs name, as the game registers them.
+void ensureTypes() {
+  static const bool registered = [] {
+    engine::registerEngineTypes();
+    registerGameTypes();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+std::span<const Target> targets() {
+  static const Target all[] = {
+      {"json_input", jsonInput},     {"progress_load", progressLoad}, {"settings_store", settingsStore},
+      {"scene_loader", sceneLoader}, {"prefab_loader", prefabLoader}, {"script_reader", scriptReader},
+      {"png_decoder", pngDecoder},
+  };
+  return all;
+}
+
+const Target* findTarget(std::string_view name) {
+  for (const Target& t : targets())
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+std::string jsonInput(Bytes input) {
+  const std::string_view text = asText(input);
+  const std::string what = "fuzz input";
+  std::string looseError;
+  const auto loose = engine::parseJson(text, what, looseError);
+  if (!loose) return refusal(looseError, what);
+
+  // Tight enough that short inputs reach both caps.
+  const engine::JsonLimits tight{.maxBytes = 256, .maxDepth = 4};
+  std::string tightError;
+  const auto strict = engine::parseJson(text, what, tightError, tight);
+  if (!strict) return refusal(tightError, what);
+  if (text.size() > tight.maxBytes) return "accepted " + std::to_string(text.size()) + " bytes over a 256 cap";
+  if (depthOf(*strict) > tight.maxDepth) return "accepted nesting of " + std::to_string(depthOf(*strict)) + " over a cap of 4";
+  if (*strict != *loose) return "the same text reads differently under other limits";
+
+  std::string againError;
+  const auto again = engine::parseJson(strict->dump(), "its dump", againError);
+  if (!again) return "its own dump is refused: " + againError;
+  if (*again != *strict) return "its own dump reads back as another value";
+  return {};
+}
+
+std::string progressLoad(Bytes input) {
+  const std::filesystem::path folder = scratch().fresh();
+  if (folder.empty() || !writeBytes(folder / "SavedGame.json", input)) return {};  // nothing to test here
+  engine::ProcessContext::reset(folder);
+  VELMORA_SaveLoad::LoadProgress();
+  const std::string first = progressRecord();
+  const size_t damaged = damagedCopies(folder);
+
+  // A second start of the game reads what the first one left.
+  engine::ProcessContext::reset(folder);
+  VELMORA_SaveLoad::LoadProgress();
+  std::string problem;
+  if (progressRecord() != first) problem = "a second start holds other progress than the first";
+  else if (damagedCopies(folder) != damaged) problem = "the file the first start left is damaged";
+  engine::ProcessContext::reset();
+  return problem;
+}
+
+std::string settingsStore(Bytes input) {
+  const std::filesystem::path folder = scratch().fresh();
+  const std::filesystem::path file = folder / "settings.json";
+  if (folder.empty() || !writeBytes(file, input)) return {};  // nothing to test here
+  {
+    engine::SettingsStore store(file);
+    store.setInt("fuzz.probe", 7);
+  }
+  const size_t damaged = damagedCopies(folder);
+  engine::SettingsStore reopened(file);
+  if (reopened.getInt("fuzz.probe", -1) != 7) return "a change is lost by the next start";
+  if (damagedCopies(folder) != damaged) return "the file the store wrote is damaged";
+  return {};
+}
+
+std::string sceneLoader(Bytes input) {
+  ensureTypes();
+  engine::SceneBuildResult built = engine::buildScene(std::string(asText(input)), "fuzz-scene.json", "FuzzScene", 0);
+  if (!built.scene && built.errors.empty()) return "no scene and no error";
+  if (built.scene && !built.errors.empty()) return "a scene despite errors: " + built.errors.front();
+  return {};
+}
+
+std::string prefabLoader(Bytes input) {
+  // A content folder of the game's own folders (linked) plus the input as a
+  // prefab file, so the input can place the game's prefabs and pictures.
+  const std::filesystem::path folder = scratch().fresh();
+  if (folder.empty()) return {};  // nothing to test here
+  const std::filesystem::path content = engine::contentRoot();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(content, ec))
+    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename(), ec);
+  std::filesystem::create_directory(folder / "fuzz", ec);
+  if (!writeBytes(folder / "fuzz" / "input.json", input)) return {};
+  ensureTypes();
+  engine::setContentRoot(folder);
+  std::vector<std::string> errors;
+  std::unique_ptr<engine::GameObject> root = engine::buildPrefab("fuzz/input.json", errors);
+  engine::setContentRoot(content);
+  if (!root && errors.empty()) return "no prefab and no error";
+  if (root && !errors.empty()) return "a prefab despite errors: " + errors.front();
+  return {};
+}
+
+std::string scriptReader(Bytes input) {
+  std::string error;
+  const auto steps = engine::parseScript(std::string(asText(input)), error);
+  if (!steps) return error.empty() ? "refused without a reason" : "";
+  static const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit"};
+  double last = 0;
+  for (const engine::ScriptStep& step : *steps) {
+    if (std::find(std::begin(kActions), std::end(kActions), step.action) == std::end(kActions))
+      return "accepted a step with action '" + step.action + "'";
+    if (!(step.at >= last)) return "steps are not in time order";
+    last = step.at;
+    if (step.action == "click" || step.action == "press" || step.action == "move")
+      (void)engine::selectorText(step.target);  // what a trace line prints of it
+  }
+  return {};
+}
+
+std::string pngDecoder(Bytes input) {
+  std::string error;
+  const std::shared_ptr<engine::Texture> picture = engine::decodePng(input, &error);
+  if (!picture) return error.empty() ? "refused without a reason" : "";
+  if (picture->width() <= 0 || picture->height() <= 0) return "decoded an empty picture";
+  std::vector<uint8_t> encoded;
+  if (!engine::encodePng(*picture, encoded, &error)) return "a decoded picture cannot be encoded: " + error;
+  const std::shared_ptr<engine::Texture> again = engine::decodePng(encoded, &error);
+  if (!again) return "its own encoding does not decode: " + error;
+  if (again->width() != picture->width() || again->height() != picture->height() ||
+      std::memcmp(again->pixels(), picture->pixels(), picture->byteSize()) != 0)
+    return "a PNG round trip changes the picture";
+  return {};
+}
+
+}  // namespace fuzz
