@@ -9,6 +9,7 @@
 #include "engine/core/process_context.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
+#include "engine/serial/json_input.h"
 #include "engine/serial/json_writer.h"
 #include "game/core/progress_reader.h"
 #include "game/core/save_data.h"
@@ -17,9 +18,9 @@
 namespace {
 
 constexpr int kIndent = 2;
-// Far above any real record (a few kilobytes); a larger file is damaged, and
-// it is refused before it is read whole.
-constexpr size_t kMaxFileBytes = 8u << 20;
+// Far above any real record (a few kilobytes): the limit of every JSON file
+// the game reads. A larger file is damaged, and refused before it is read whole.
+const size_t kMaxFileBytes = engine::JsonLimits{}.maxBytes;
 // Copies kept aside are numbered; past this many something else is wrong.
 constexpr int kMaxDamagedCopies = 1000;
 

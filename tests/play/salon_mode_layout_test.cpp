@@ -55,25 +55,11 @@ struct Salon : TestHost {
 
 std::shared_ptr<engine::Texture> picture(const std::string& path) { return engine::Asset<engine::Texture>(path).get(); }
 
-// What a step's tool works on, as the level holds it.
+// What a step's tool works on, as the level holds it: where it is taken,
+// or the hair it rubs.
 std::vector<engine::GameObject*> targetsOf(SalonPlayer& p, const TreatmentStep& s) {
-  std::vector<engine::GameObject*> out;
-  switch (s.goal) {
-    case TreatmentGoal::ImagesShown:
-    case TreatmentGoal::ImagesTinted:
-      for (const auto& image : s.images) out.push_back(&image->gameObject());
-      break;
-    case TreatmentGoal::TargetsConsumed:
-      out = p.targetsNamed(s.tool->name() == "Scissor" ? "CuttingHair" : "Soap");
-      break;
-    case TreatmentGoal::HairParameters:
-      out.push_back(&s.hair->gameObject());
-      break;
-    case TreatmentGoal::ObjectShown:
-      out = p.targetsNamed("DryerHair");
-      break;
-  }
-  return out;
+  if (s.goal == TreatmentGoal::HairParameters) return {&s.hair->gameObject()};
+  return p.stepTargets(s);
 }
 
 bool inBox(const engine::GameObject& target, engine::Vec2 world) {
