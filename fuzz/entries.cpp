@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/adnet/ad_network.h"
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/process_context.h"
@@ -117,7 +119,7 @@ std::span<const Target> targets() {
   static const Target all[] = {
       {"json_input", jsonInput},     {"progress_load", progressLoad}, {"settings_store", settingsStore},
       {"scene_loader", sceneLoader}, {"prefab_loader", prefabLoader}, {"script_reader", scriptReader},
-      {"png_decoder", pngDecoder},
+      {"png_decoder", pngDecoder},   {"ad_config", adConfig},
   };
   return all;
 }
@@ -242,6 +244,44 @@ std::string pngDecoder(Bytes input) {
   if (again->width() != picture->width() || again->height() != picture->height() ||
       std::memcmp(again->pixels(), picture->pixels(), picture->byteSize()) != 0)
     return "a PNG round trip changes the picture";
+  return {};
+}
+
+namespace {
+
+// What the network may be given: 0..1 rates, 0..3600 s times.
+std::string behaviourProblem(const char* format, const engine::adnet::FormatBehaviour& b) {
+  const auto rate = [](double r) { return std::isfinite(r) && r >= 0 && r <= 1; };
+  if (!rate(b.fillRate)) return std::string("accepted ") + format + ".fillRate " + std::to_string(b.fillRate);
+  if (!rate(b.showFailureRate))
+    return std::string("accepted ") + format + ".showFailureRate " + std::to_string(b.showFailureRate);
+  if (b.latency && !(std::isfinite(*b.latency) && *b.latency >= 0 && *b.latency <= 3600))
+    return std::string("accepted ") + format + ".latency " + std::to_string(*b.latency);
+  return {};
+}
+
+}  // namespace
+
+std::string adConfig(Bytes input) {
+  std::string error;
+  const auto doc = engine::parseJson(asText(input), "ads file", error);
+  if (!doc) return refusal(error, "ads file");
+  error.clear();
+  const auto config = engine::adnet::parseNetworkConfig(*doc, error);
+  if (!config) return error.empty() ? "refused without a reason" : "";
+  if (!error.empty()) return "accepted with an error: " + error;
+  const double times[] = {config->initLatency, config->loadLatency, config->rewardedSeconds,
+                          config->interstitialCloseAfter};
+  for (double t : times)
+    if (!(std::isfinite(t) && t >= 0 && t <= 3600)) return "accepted a time of " + std::to_string(t);
+  if (!(std::isfinite(config->reward.amount) && config->reward.amount >= 0))
+    return "accepted a reward of " + std::to_string(config->reward.amount);
+  if (config->paid.value < 0) return "accepted a negative paid value";
+  const std::pair<const char*, const engine::adnet::FormatBehaviour*> formats[] = {
+      {"banner", &config->banner}, {"interstitial", &config->interstitial},
+      {"rewarded", &config->rewarded}, {"app_open", &config->appOpen}};
+  for (const auto& [name, b] : formats)
+    if (std::string problem = behaviourProblem(name, *b); !problem.empty()) return problem;
   return {};
 }
 

@@ -44,5 +44,8 @@ std::string scriptReader(Bytes input);
 // engine::decodePng on the input; a picture that decodes survives a PNG
 // round trip unchanged.
 std::string pngDecoder(Bytes input);
+// engine::adnet::parseNetworkConfig on the input as an --ads file: an
+// accepted config holds only numbers in range.
+std::string adConfig(Bytes input);
 
 }  // namespace fuzz

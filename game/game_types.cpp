@@ -2,6 +2,8 @@
 #include "game/game_types.h"
 
 #include "engine/core/registry.h"
+#include "game/ads/my_ads_manager.h"
+#include "game/ads/native_ad_handler.h"
 #include "game/salon/animation_off.h"
 #include "game/salon/animation_sound.h"
 #include "game/salon/coins_adder.h"
@@ -55,4 +57,6 @@ void registerGameTypes() {
   engine::registry().add<VELMORA_LevelSelection>();
   engine::registry().add<LevelCardButton>();
   engine::registry().add<HandlePhase>();
+  engine::registry().add<MyAdsManager>();
+  engine::registry().add<NativeAdHandler>();
 }

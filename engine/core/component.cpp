@@ -59,7 +59,11 @@ void Component::stopAllRoutines() {
   if (Engine* e = Engine::currentOrNull()) e->routines().stopAllOf(this);
 }
 
-void Component::invoke(std::string_view operation, float gameSeconds) {
+void Component::invoke(std::string_view operation, float gameSeconds) { scheduleInvoke(operation, gameSeconds, false); }
+
+void Component::invokeRealTime(std::string_view operation, float realSeconds) { scheduleInvoke(operation, realSeconds, true); }
+
+void Component::scheduleInvoke(std::string_view operation, float seconds, bool realTime) {
   Engine* e = owner_ ? engineOf(*this) : nullptr;
   if (!e || !owner_->activeInHierarchy()) {
     logError("cannot schedule '" + std::string(operation) + "' of " +
@@ -72,7 +76,8 @@ void Component::invoke(std::string_view operation, float gameSeconds) {
              " has no such operation");
     return;
   }
-  e->delayedCalls().add(*this, operation, gameSeconds);
+  if (realTime) e->delayedCalls().addRealTime(*this, operation, seconds);
+  else e->delayedCalls().add(*this, operation, seconds);
 }
 
 void Component::cancelInvoke(std::string_view operation) {

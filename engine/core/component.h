@@ -71,6 +71,8 @@ class Component {
 
   // --- delayed calls of one of this component's operations, by name
   void invoke(std::string_view operation, float gameSeconds);
+  // The same in real seconds: it comes while the game's time stands still.
+  void invokeRealTime(std::string_view operation, float realSeconds);
   void cancelInvoke(std::string_view operation);
   void cancelInvoke();
   bool isInvoking(std::string_view operation) const;
@@ -83,6 +85,8 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+
+  void scheduleInvoke(std::string_view operation, float seconds, bool realTime);
 
   GameObject* owner_ = nullptr;
   AnchorPtr anchor_;

@@ -9,7 +9,12 @@
 namespace engine {
 
 void DelayedCalls::add(Component& owner, std::string_view operation, double gameSeconds) {
-  calls_.push_back({owner.anchor(), std::string(operation), time_.time + gameSeconds, nextOrder_++});
+  calls_.push_back({owner.anchor(), std::string(operation), time_.time + gameSeconds, false, nextOrder_++});
+}
+
+void DelayedCalls::addRealTime(Component& owner, std::string_view operation, double realSeconds) {
+  calls_.push_back(
+      {owner.anchor(), std::string(operation), time_.realtimeSinceStartup + realSeconds, true, nextOrder_++});
 }
 
 void DelayedCalls::cancel(const Component& owner, std::string_view operation) {
@@ -39,11 +44,14 @@ void DelayedCalls::runDue() {
   std::vector<Call> due;
   std::erase_if(calls_, [&](Call& c) {
     if (!c.owner->alive()) return true;
-    if (c.due > time_.time) return false;
+    if (c.due > (c.realTime ? time_.realtimeSinceStartup : time_.time)) return false;
     due.push_back(std::move(c));
     return true;
   });
+  // Game and real dues are on different clocks: of the calls due this
+  // frame, the game-time ones run first, each clock's in due order.
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+    if (a.realTime != b.realTime) return !a.realTime;
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   running_ = &due;

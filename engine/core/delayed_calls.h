@@ -1,5 +1,6 @@
 // Delayed calls of a component's operation by name, after a number of game
-// seconds. Keyed by (component, operation) so they can be cancelled; all of a
+// seconds, or of real seconds for the few callers whose call must come while
+// the game's time stands still (a reward earned over a paused screen). Keyed by (component, operation) so they can be cancelled; all of a
 // component's calls go when its object is switched off or destroyed.
 #pragma once
 
@@ -20,6 +21,7 @@ class DelayedCalls {
   explicit DelayedCalls(const Time& time) : time_(time) {}
 
   void add(Component& owner, std::string_view operation, double gameSeconds);
+  void addRealTime(Component& owner, std::string_view operation, double realSeconds);
   void cancel(const Component& owner, std::string_view operation);
   void cancelAll(const Component& owner);
   bool pending(const Component& owner, std::string_view operation) const;
@@ -32,7 +34,8 @@ class DelayedCalls {
   struct Call {
     AnchorPtr owner;
     std::string operation;
-    double due;
+    double due;  // on the clock `realTime` names
+    bool realTime;
     uint64_t order;
     bool cancelled = false;
   };

@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include <chrono>
+
 #include <stdexcept>
 
 #include "engine/core/component.h"
@@ -28,6 +30,7 @@ const char* stageName(Stage s) {
 Engine::Engine(std::unique_ptr<Clock> clock)
     : clock_(std::move(clock)),
       clockOrigin_(clock_->now()),
+      utcOrigin_(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count()),
       routines_(time_, [this](Component* c, std::exception_ptr e) { reportError(c, "routine", e); }),
       delayed_(time_),
       scenes_(*this) {

@@ -58,6 +58,9 @@ class Engine {
   Clock& clock() { return *clock_; }
   // Real seconds since the engine started, by its clock (not yet a frame's time).
   double realNow() const { return clock_->now() - clockOrigin_; }
+  // The date and time now (UTC), in seconds since 1970, moving with the
+  // clock: a test that advances a manual clock by four hours moves it too.
+  double utcNow() const { return utcOrigin_ + realNow(); }
   Time& time() { return time_; }
   RoutineScheduler& routines() { return routines_; }
   DelayedCalls& delayedCalls() { return delayed_; }
@@ -130,6 +133,7 @@ class Engine {
 
   std::unique_ptr<Clock> clock_;
   double clockOrigin_ = 0;
+  double utcOrigin_ = 0;  // the system's calendar time when the engine started
   Time time_;
   RoutineScheduler routines_;
   DelayedCalls delayed_;

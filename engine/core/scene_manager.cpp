@@ -196,14 +196,19 @@ void SceneManager::pollBackgroundLoads() {
 
 void SceneManager::applyPendingSwitch() {
   if (!pending_) return;
+  // The old scene is still the active one while it unloads: its components
+  // may look things up (the open scene, the ad manager) as they switch off.
+  if (active_) engine_.unloadScene(*active_);
   std::unique_ptr<Scene> old = std::move(active_);
-  engine_.unloadScene(*old);
   active_ = std::move(pending_);
   old.reset();
   active_->engine_ = &engine_;
-  for (size_t i = 0; i < active_->roots_.size(); ++i) {
-    GameObject& r = *active_->roots_[i];
-    if (r.activeSelf() && !r.activeInHierarchy()) engine_.activateTree(r);
+  // Wake the roots as they were: an object that moves itself to the
+  // survivors while it wakes leaves the list, and the next must not be skipped.
+  std::vector<GameObject*> roots;
+  for (const auto& r : active_->roots_) roots.push_back(r.get());
+  for (GameObject* r : roots) {
+    if (r->activeSelf() && !r->activeInHierarchy()) engine_.activateTree(*r);
   }
   if (switching_) {
     switching_->progress_ = 1;

@@ -1,5 +1,7 @@
 #include "engine/gfx/sdl_frontend.h"
 
+#include "engine/core/app_focus.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -244,6 +246,10 @@ void SdlFrontend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->refreshOutputSize();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        engine_->service<AppFocus>().set(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+        engine_->service<AppFocus>().set(true);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -89,6 +89,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.dump)) return std::nullopt;
     } else if (a == "--content") {
       if (!value(o.content)) return std::nullopt;
+    } else if (a == "--ads") {
+      if (!value(o.adsConfig)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -13,6 +13,7 @@
 //   --trace FILE|-        JSON lines of what happened
 //   --dump FILE           the active scene as JSON at the end
 //   --content DIR         another content folder (test fixtures)
+//   --ads FILE            how the simulated ad network behaves (fill, latency...)
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,7 @@ struct RunOptions {
   std::string trace;
   std::string dump;
   std::string content;
+  std::string adsConfig;
 };
 
 // Parses argv (without argv[0]). On a bad option returns nullopt and sets `error`.

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/adnet/ad_network.h"
+#include "engine/core/app_focus.h"
 #include "engine/core/asset.h"
 #include "engine/core/process_context.h"
 #include "engine/engine_types.h"
@@ -59,6 +61,14 @@ void Runner::hookTrace() {
   });
   engine_->scenes().addSwitchListener(
       [this](const std::string& name) { trace_.write({{"event", "scene"}, {"name", name}}); });
+  engine_->service<adnet::AdNetwork>().addListener(
+      [this](adnet::AdFormat format, const std::string& what, const nlohmann::json& details) {
+        nlohmann::json line = {{"event", "ad"}, {"format", adnet::formatName(format)}, {"what", what}};
+        if (details.is_object())
+          for (const auto& [key, value] : details.items())
+            if (!line.contains(key)) line[key] = value;
+        trace_.write(std::move(line));
+      });
   pointer().addClickListener([this](GameObject& target) {
     trace_.write({{"event", "click"}, {"target", target.path()}});
   });
@@ -88,6 +98,19 @@ bool Runner::start() {
   else clock = std::make_unique<WallClock>();
   engine_ = std::make_unique<Engine>(std::move(clock));
   hookTrace();
+
+  if (!options_.adsConfig.empty()) {
+    std::string adsError;
+    std::optional<adnet::NetworkConfig> config;
+    if (std::optional<nlohmann::json> doc = readJsonFile(options_.adsConfig, adsError))
+      config = adnet::parseNetworkConfig(*doc, adsError);
+    if (!config) {
+      std::cerr << "bad ads file " << options_.adsConfig << ": " << adsError << "\n";
+      endWith(2, "bad ads file " + options_.adsConfig + ": " + adsError);
+      return false;
+    }
+    engine_->service<adnet::AdNetwork>().configure(std::move(*config));
+  }
 
   if (!options_.script.empty()) {
     std::string scriptError;
@@ -196,6 +219,8 @@ void Runner::runDueSteps(double now) {
       else if (!frontend_->screenshot(file, error)) logError("screenshot " + file + ": " + error);
     } else if (s.action == "quit") {
       os().quit();
+    } else if (s.action == "focus") {
+      engine_->service<AppFocus>().set(s.target.get<bool>());
     }
   }
 }

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit"};
+const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit", "focus"};
 
 // Points far off the 1920 x 1080 reference screen are typos; the limit also
 // keeps every coordinate within what a float holds.
@@ -97,6 +97,8 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
       ok = isSelector(step.target);
     } else if (a == "release" || a == "quit") {
       ok = step.target == true;
+    } else if (a == "focus") {
+      ok = step.target.is_boolean();
     } else if (a == "screenshot") {
       ok = step.target.is_string() && !step.target.get<std::string>().empty();
     } else if (a == "drag") {

@@ -7,6 +7,7 @@
 //                     move (of this frame too) put it
 //   "drag": {"from": SEL, "to": SEL, "seconds": S}
 //   "screenshot": FILE   "quit": true
+//   "focus": false|true  the player leaves the game's window, or comes back
 // A selector SEL is an object path in the active scene ("Canvas/Menu/Play"),
 // "name:X" (first active object named X, survivors included), "op:Name" or
 // "op:Name(3)" (first active, interactable control whose click list calls
@@ -28,7 +29,7 @@ class Pointer;
 
 struct ScriptStep {
   double at = 0;
-  std::string action;     // click, press, move, release, drag, screenshot, quit
+  std::string action;     // click, press, move, release, drag, screenshot, quit, focus
   nlohmann::json target;  // selector, drag settings, or file
 };
 

@@ -72,7 +72,7 @@ void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
 // ---------------------------------------------------------------- set-up
 
 void ZEM_GameController::start() {
-  startScreen({.guard = LoadGuardOrder::MarkThenLoad});
+  startScreen({.guard = LoadGuardOrder::MarkThenLoad, .ads = AdScreen::Play});
   startedAt_ = Engine::current().time().time;
 
   GameManager& gm = GameManager::Instance();

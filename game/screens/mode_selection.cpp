@@ -12,6 +12,7 @@
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/core/zem_ads_manager.h"
+#include "game/ads/my_ads_manager.h"
 #include "game/screens/screen_start.h"
 
 using namespace engine;
@@ -52,7 +53,7 @@ void ModeSelection::showCoins() { uIElements.totalCoins->setText(std::to_string(
 // ---------------------------------------------------------------- set-up
 
 void ModeSelection::start() {
-  startScreen({.timeScaleOne = false, .unpauseAudio = false, .guard = LoadGuardOrder::MarkThenLoad});
+  startScreen({.timeScaleOne = false, .unpauseAudio = false, .guard = LoadGuardOrder::MarkThenLoad, .ads = AdScreen::Menu});
   showCoins();
   SetInitialValues();
   GetPlayerInfo();
@@ -146,14 +147,25 @@ void ModeSelection::SelectItem(int32_t selectedIndex) {
 void ModeSelection::GetRewardedCoins() { rewardType = RewardType::Coins; }
 
 void ModeSelection::WatchRewardedVideo() {
-  // The ad manager (MyAdsManager) shows rewarded videos; it is not part of
-  // the game yet, so no video is ever available here. Once it is:
-  //
-  //   if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
-  //     ads->ShowRewardedVideos();  // its completed event calls OnRewardedVideoComplete
-  //     return;
-  //   }
+  // The reward was recorded by the press that led here (a mode or the coin
+  // button); the completed video comes back through the manager's event.
+  if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
+    ads->ShowRewardedVideos();
+    return;
+  }
   showIfSet(uIElements.noVideoPanel, true);
+}
+
+// Subscribed only while the screen is live, so a video finished after the
+// player left never reaches it.
+void ModeSelection::onEnable() {
+  if (MyAdsManager* ads = MyAdsManager::Instance())
+    ads->onRewardedVideoAdCompletedEvent.subscribe(this, &ModeSelection::OnRewardedVideoComplete);
+}
+
+void ModeSelection::onDisable() {
+  if (MyAdsManager* ads = MyAdsManager::Instance())
+    ads->onRewardedVideoAdCompletedEvent.unsubscribe(this, &ModeSelection::OnRewardedVideoComplete);
 }
 
 void ModeSelection::OnRewardedVideoComplete() {

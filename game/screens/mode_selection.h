@@ -6,7 +6,9 @@
 //
 // The mode buttons get their click handlers at start (the scene leaves their
 // click lists empty); a "free coins" button calls GetRewardedCoins and then
-// WatchRewardedVideo.
+// WatchRewardedVideo. A press on a video mode shows the rewarded video at
+// once. While enabled, the screen is subscribed to the ad manager's
+// completed-video event, which grants what was recorded.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +64,8 @@ class ModeSelection : public engine::Component {
 
   void start() override;
   void update() override;
+  void onEnable() override;
+  void onDisable() override;
 
   // --- bound in the scene
   void SelectItem(int32_t selectedIndex);

@@ -12,4 +12,5 @@ void startScreen(const ScreenStart& start) {
   if (start.guard) ensureProgressLoaded(*start.guard);
   if (start.keepAwake) engine::os().setKeepAwake(true);
   if (start.multiTouchOff) engine::os().setMultiTouch(false);
+  if (start.ads) adsForScreen(*start.ads);
 }

@@ -5,11 +5,12 @@
 //
 // Steps, in this order, each only when asked: game time scale 1; audio
 // output un-paused; master volume 1; the progress load guard; the screen
-// kept awake; multi-touch off.
+// kept awake; multi-touch off; what the ads may do on this screen.
 #pragma once
 
 #include <optional>
 
+#include "game/ads/ad_screen.h"
 #include "game/core/load_guard.h"
 
 struct ScreenStart {
@@ -19,6 +20,8 @@ struct ScreenStart {
   std::optional<LoadGuardOrder> guard = LoadGuardOrder::LoadThenMark;  // none: the screen loads nothing
   bool keepAwake = false;
   bool multiTouchOff = false;
+  // What the screen lets the ads do (banner shown on menus, hidden in play).
+  std::optional<AdScreen> ads;
 };
 
 void startScreen(const ScreenStart& start);

@@ -33,7 +33,7 @@ void VELMORA_LevelSelection::ops(OpTable<VELMORA_LevelSelection>& op) {
 }
 
 void VELMORA_LevelSelection::start() {
-  startScreen({.fullVolume = true});
+  startScreen({.fullVolume = true, .ads = AdScreen::Menu});
   mRS_Managers = setCarouselPanels(modesInfo, kOwner);
   selectedIndex = carouselIndexOrFirst(selectedIndex, mRS_Managers.size(), kOwner);
 }

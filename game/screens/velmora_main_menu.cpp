@@ -25,7 +25,7 @@ void VELMORA_MainMenu::ops(OpTable<VELMORA_MainMenu>& op) {
 }
 
 void VELMORA_MainMenu::start() {
-  startScreen({.fullVolume = true, .guard = LoadGuardOrder::MarkThenLoad, .multiTouchOff = true});
+  startScreen({.fullVolume = true, .guard = LoadGuardOrder::MarkThenLoad, .multiTouchOff = true, .ads = AdScreen::Menu});
   if (menu_UI.totalCoins) menu_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
 }
 

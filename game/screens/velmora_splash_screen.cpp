@@ -4,7 +4,7 @@
 #include "game/screens/screen_start.h"
 
 void VELMORA_SplashScreen::start() {
-  startScreen({.fullVolume = true, .keepAwake = true, .multiTouchOff = true});
+  startScreen({.fullVolume = true, .keepAwake = true, .multiTouchOff = true, .ads = AdScreen::Menu});
   LoadNextScene();
 }
 

@@ -54,7 +54,7 @@ PlayerProperties* ZEM_PlayerSelection::shown() {
 // ---------------------------------------------------------------- set-up
 
 void ZEM_PlayerSelection::start() {
-  startScreen({.guard = LoadGuardOrder::MarkThenLoad});
+  startScreen({.guard = LoadGuardOrder::MarkThenLoad, .ads = AdScreen::Menu});
   uIElements.leftBtn->setActive(false);
   SetInitialValues();
   PlayerSelectionSettings();

@@ -173,6 +173,27 @@ TEST(DelayedCalls, RunTheNamedOperationAfterGameSeconds) {
   EXPECT_FALSE(w.isInvoking("Ping"));
 }
 
+// A game-time call waits while the time scale is 0; a real-time one comes.
+TEST(DelayedCalls, RealTimeCallsComeWhileGameTimeStandsStill) {
+  struct Case {
+    bool realTime;
+    int callsAfterOneSecondPaused;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+    Engine e;
+    auto& w = e.createObject("o").addComponent<Waiter>();
+    e.time().timeScale = 0;
+    if (c.realTime) w.invokeRealTime("Ping", 0.5f);
+    else w.invoke("Ping", 0.5f);
+    stepFrames(e, 60);
+    EXPECT_EQ(w.calls, c.callsAfterOneSecondPaused) << (c.realTime ? "real time" : "game time");
+    EXPECT_EQ(w.isInvoking("Ping"), c.callsAfterOneSecondPaused == 0);
+    e.time().timeScale = 1;
+    stepFrames(e, 40);
+    EXPECT_EQ(w.calls, 1) << "each call comes once";
+  }
+}
+
 TEST(DelayedCalls, CancelledByNameOrByDeactivation) {
   Engine e;
   GameObject& o = e.createObject("o");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/registry.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 
@@ -125,6 +126,64 @@ TEST(SceneManager, ReloadMakesTheActiveSceneAfresh) {
   host.step();
   EXPECT_FALSE(before) << "the old scene's objects are gone";
   EXPECT_FLOAT_EQ(host.object("Canvas/Play").localPosition().x, 100);
+}
+
+// Looks at the open scene as it switches off, as a screen that unsubscribes
+// from a process-wide object does.
+class SceneWatcher : public engine::Component {
+  ENGINE_COMPONENT(SceneWatcher)
+ public:
+  static inline std::vector<std::string> seen;
+  static void ops(engine::OpTable<SceneWatcher>&) {}
+  void onDisable() override { seen.push_back(engine::Engine::current().activeScene().name()); }
+};
+
+// Moves its own object to the survivors as it wakes, as a process-wide
+// manager does.
+class SelfKeeper : public engine::Component {
+  ENGINE_COMPONENT(SelfKeeper)
+ public:
+  static void ops(engine::OpTable<SelfKeeper>&) {}
+  void awake() override { engine::Engine::current().dontDestroyOnLoad(gameObject()); }
+};
+
+std::filesystem::path contentWith(const std::string& tag, const std::string& first, const std::string& second) {
+  const std::filesystem::path dir = testing_support::uniqueTempDir(tag);
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "build.json") << R"({ "scenes": ["A", "B"] })";
+  std::ofstream(dir / "scenes" / "A.json") << first;
+  std::ofstream(dir / "scenes" / "B.json") << second;
+  return dir;
+}
+
+void registerWatchers() {
+  engine::registry().add<SceneWatcher>();
+  engine::registry().add<SelfKeeper>();
+}
+
+TEST(SceneManager, TheOldSceneIsStillOpenWhileItSwitchesOff) {
+  SceneWatcher::seen.clear();
+  TestHost host(contentWith("scene-off", R"({ "objects": [ { "name": "W", "components": [ { "type": "SceneWatcher" } ] } ] })",
+                            R"({ "objects": [] })"),
+                registerWatchers);
+  host.engine().scenes().loadScene("B");
+  host.step();
+  ASSERT_EQ(host.engine().scenes().activeSceneName(), "B");
+  EXPECT_EQ(SceneWatcher::seen, (std::vector<std::string>{"A"}));
+}
+
+TEST(SceneManager, ARootThatLeavesForTheSurvivorsAsItWakesSkipsNoOther) {
+  TestHost host(contentWith("scene-keep", R"({ "objects": [] })",
+                            R"({ "objects": [ { "name": "Keeper", "components": [ { "type": "SelfKeeper" } ] },
+                                             { "name": "Next" }, { "name": "Last" } ] })"),
+                registerWatchers);
+  host.engine().scenes().loadScene("B");
+  host.step();
+  for (const char* name : {"Keeper", "Next", "Last"}) {
+    engine::GameObject* o = host.engine().findByName(name);
+    ASSERT_NE(o, nullptr) << name;
+    EXPECT_TRUE(o->activeInHierarchy()) << name << " is awake";
+  }
 }
 
 TEST(SceneManager, SurvivorsOutliveASwitch) {

@@ -1,0 +1,33 @@
+// HouseAds: the creatives the network serves, read once from the content
+// file "ads/house_ads.json" (format in ad_network.h). Every member is
+// checked: a missing or damaged file, or a member of the wrong type or
+// naming no picture, is logged once and left out, and what is left out
+// draws plain (a coloured rectangle, a default pitch).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine::adnet {
+
+struct HouseAd {
+  std::string pitch;
+  std::string picture;   // content path, empty: draw plain
+  std::string backdrop;  // content path, empty: draw plain
+};
+
+struct AdArt {
+  std::string banner, card, close, tag, barTrack, barFill, cta;  // empty: draw plain
+};
+
+struct HouseAds {
+  std::vector<HouseAd> ads;  // never empty: a plain one when the file has none
+  AdArt art;
+};
+
+inline constexpr const char* kHouseAdsFile = "ads/house_ads.json";
+
+// Reads the file under the content root now.
+HouseAds loadHouseAds();
+
+}  // namespace engine::adnet
