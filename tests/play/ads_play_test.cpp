@@ -1,7 +1,8 @@
 // Rewarded videos as a player meets them, through the executable: from the
 // splash to mode selection, where the Red Carpet mode opens only for a
 // video watched to the end and the coin button pays 3000 coins once per
-// watched video. Two runs on one data folder: the first closes the video
+// watched video. The splash's ad manager serves the whole run; the menu's
+// copy removes itself. Two runs on one data folder: the first closes the video
 // early, the second watches both videos; the saved file shows each.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,12 @@ PlayRun play(const fs::path& dir, const std::string& steps) {
   return run;
 }
 
+bool logged(const PlayRun& run, const std::string& text) {
+  for (const auto& e : run.trace)
+    if (e.value("event", "") == "log" && e.value("text", "").find(text) != std::string::npos) return true;
+  return false;
+}
+
 int count(const PlayRun& run, const std::string& format, const std::string& what) {
   int n = 0;
   for (const auto& e : run.trace)
@@ -72,6 +79,7 @@ TEST(AdsPlay, AVideoClosedEarlyOpensNothingAndWatchedVideosOpenTheModeAndPayOnce
     {"at": 13, "click": "name:AdClose"},
     {"at": 16, "quit": true})");
   ASSERT_EQ(early.status, 0);
+  EXPECT_TRUE(logged(early, "this copy removes itself")) << "the menu's own manager gives way to the splash's";
   EXPECT_EQ(count(early, "rewarded", "shown"), 1);
   EXPECT_EQ(count(early, "rewarded", "closed"), 1);
   EXPECT_EQ(count(early, "rewarded", "reward"), 0) << "closing early earns nothing";
