@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/object_switch.h"
 #include "engine/gfx/gfx_types.h"
 #include "engine/gfx/ui/ui_types.h"
 #include "engine/anim/particle_system.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 void registerEngineTypes() {
+  registerCoreTypes();
   registerAudioTypes();
   registerGfxTypes();
   registerUiTypes();

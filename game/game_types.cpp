@@ -4,6 +4,12 @@
 #include "engine/core/registry.h"
 #include "game/ads/my_ads_manager.h"
 #include "game/ads/native_ad_handler.h"
+#include "game/dressup/dress_up.h"
+#include "game/dressup/dress_up_mode1.h"
+#include "game/dressup/dress_up_mode2.h"
+#include "game/dressup/itemdetail.h"
+#include "game/dressup/photo_notice.h"
+#include "game/dressup/screen_shot.h"
 #include "game/salon/animation_off.h"
 #include "game/salon/animation_sound.h"
 #include "game/salon/coins_adder.h"
@@ -18,6 +24,7 @@
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
 #include "game/screens/auto_close_notice.h"
+#include "game/screens/coin_balance_text.h"
 #include "game/screens/item_info.h"
 #include "game/screens/item_list.h"
 #include "game/screens/level_card_button.h"
@@ -49,6 +56,7 @@ void registerGameTypes() {
   engine::registry().add<ItemList>();
   engine::registry().add<ModeSelection>();
   engine::registry().add<AutoCloseNotice>();
+  engine::registry().add<CoinBalanceText>();
   engine::registry().add<SaveProblemNotice>();
   engine::registry().add<ZEM_PlayerSelection>();
   engine::registry().add<VELMORA_MainMenu>();
@@ -59,4 +67,10 @@ void registerGameTypes() {
   engine::registry().add<HandlePhase>();
   engine::registry().add<MyAdsManager>();
   engine::registry().add<NativeAdHandler>();
+  engine::registry().add<Itemdetail>();
+  engine::registry().add<DressUp>();
+  engine::registry().add<DressUpMode1>();
+  engine::registry().add<DressUpMode2>();
+  engine::registry().add<ScreenShot>();
+  engine::registry().add<PhotoNotice>();
 }

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
   engine::GameSetup setup;
   setup.gameId = "snip-and-style";
+  setup.picturesSubfolder = "Snip & Style";
   setup.registerTypes = registerGameTypes;
   setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
   return engine::runFromCommandLine(argc, argv, std::move(setup));

@@ -62,6 +62,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--pictures-dir") {
+      if (!value(o.picturesDir)) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       uint64_t s = 0;

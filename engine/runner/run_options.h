@@ -7,6 +7,7 @@
 //   --frames N | --seconds S   stop after
 //   --scene NAME          start there instead of build position 0
 //   --data-dir DIR        where progress, settings and the log live
+//   --pictures-dir DIR    where the player's photos go (pictures_folder.h)
 //   --seed N              seed of the one random source
 //   --window WxH          window (or headless surface) size, default 1280x720
 //   --script FILE         timed input steps (see script.h)
@@ -37,6 +38,7 @@ struct RunOptions {
   std::optional<double> seconds;
   std::string scene;
   std::string dataDir;
+  std::string picturesDir;
   std::optional<uint64_t> seed;
   int windowWidth = 1280;
   int windowHeight = 720;

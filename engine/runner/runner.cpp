@@ -14,6 +14,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
 #include "engine/platform/os_services.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
 #include "engine/serial/json_input.h"
 #include "engine/serial/scene_dump.h"
@@ -79,6 +80,9 @@ bool Runner::start() {
 
   const std::filesystem::path data = resolveDataFolder(options_.dataDir, setup_.gameId);
   ProcessContext::reset(data);
+  ProcessContext::current().single<PicturesFolder>().path = resolvePicturesFolder(
+      {options_.picturesDir, options_.headless || options_.fixedStep, data,
+       setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
   setLogFile(data / "log.txt");
   if (options_.seed) seedRandom(*options_.seed);
   setOs(nullptr);

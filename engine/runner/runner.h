@@ -30,6 +30,7 @@ struct GameSetup {
   std::string gameId;                  // names the data folder
   std::function<void()> registerTypes; // one line per component type
   std::function<std::unique_ptr<Frontend>(const RunOptions&)> makeFrontend;  // null: draw nothing
+  std::string picturesSubfolder;       // the game's folder among the player's pictures; empty: gameId
 };
 
 class Runner {

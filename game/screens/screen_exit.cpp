@@ -39,6 +39,14 @@ bool ScreenExit::leave(Component& owner, SceneTarget target, ExitBar bar, Loadin
     giveBack("scene " + describeTarget(target) + " cannot be opened (not in the build, or no file)");
     return false;
   }
+  const bool needsFill = bar.kind == ExitBar::Kind::Timed || bar.kind == ExitBar::Kind::Tweened;
+  if (needsFill && !bar.fill) {
+    // A bar the scene lacks must not strand the player behind the loading
+    // panel: go without one.
+    logError(owner.gameObject().path() + ": no loading bar to fill; opening " + describeTarget(target) + " at once");
+    bar.kind = ExitBar::Kind::Now;
+    bar_ = bar;
+  }
   leaving_ = true;
   if (panels.hide) panels.hide->setActive(false);
   if (panels.show) panels.show->setActive(true);

@@ -69,6 +69,18 @@ TEST(ScreenExit, EveryBarReachesItsTarget) {
   }
 }
 
+// A scene without its bar: the player still gets where she pressed for.
+TEST(ScreenExit, AMissingBarStillLeaves) {
+  for (ExitBar bar : {ExitBar::timed(nullptr, 1), ExitBar::tweened(nullptr, 0.5f)}) {
+    ExitHost host;
+    testing_support::LogCapture logs;
+    ASSERT_TRUE(host.leave(std::string("MyMainMenu"), bar));
+    host.stepUntil([&] { return host.scene() != "Start"; }, 120);
+    EXPECT_EQ(host.scene(), "MyMainMenu");
+    EXPECT_TRUE(logs.contains("no loading bar to fill"));
+  }
+}
+
 // Not in the build, in the build without a file, and a file that does not load.
 TEST(ScreenExit, ATargetThatCannotBeOpenedGivesTheScreenBack) {
   for (Bar kind : kBars) {

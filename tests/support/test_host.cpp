@@ -30,6 +30,7 @@ TestHost::TestHost(std::filesystem::path content, std::function<void()> register
   o.headless = true;
   o.fps = fps;
   o.dataDir = dataDir_.string();
+  o.picturesDir = (dataDir_ / "Pictures").string();  // never the real home's pictures
   // Engine tests (no content, no game types) get an empty build: the game's
   // first scene must not appear in them because another test in the same
   // process registered the game's types.

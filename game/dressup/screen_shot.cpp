@@ -1,0 +1,164 @@
+#include "game/dressup/screen_shot.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/process_context.h"
+#include "engine/gfx/renderer.h"
+#include "engine/platform/log.h"
+#include "engine/platform/pictures_folder.h"
+#include "game/dressup/photo_capture.h"
+#include "game/dressup/photo_file.h"
+#include "game/dressup/photo_notice.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPhotoPanelSeconds = 0.8f;
+constexpr float kFinalItemsSeconds = 1;
+constexpr float kParticlesSeconds = 2;
+constexpr float kLeaveSeconds = 4;
+const char* const kLevelSelection = "MyLevelSelection";
+const char* const kRetryScene = "SalonMode1";
+
+}  // namespace
+
+void ScreenShot::fields(FieldVisitor& v) {
+  ENGINE_FIELDS(v, screenShotImg, SS_Panel, ScreenShotSfx, finalparticle, LoadingPanel, Fillbar, Capture, savedTo);
+}
+
+void ScreenShot::ops(OpTable<ScreenShot>& op) {
+  op("ZorivUniCornGame_TakeScreenShot", &ScreenShot::ZorivUniCornGame_TakeScreenShot);
+  op("DownloadImage", &ScreenShot::DownloadImage);
+  op("PictureSaved", &ScreenShot::PictureSaved);  // the delayed call by name
+  op("LoadScene", &ScreenShot::LoadScene);
+  op("Home", &ScreenShot::Home);
+  op("Retry", &ScreenShot::Retry);
+}
+
+bool ScreenShot::present(const RefBase& ref, const char* field) const {
+  if (ref) return true;
+  logWarning(gameObject().path() + ": ScreenShot has no " + field + "; that step is skipped");
+  return false;
+}
+
+void ScreenShot::ZorivUniCornGame_TakeScreenShot() {
+  if (screenShotImg)
+    if (GameObject* frame = screenShotImg->gameObject().parent()) frame->setLocalScale({1, 1, 1});
+  startRoutine(TakeScreenShotNow());
+  DownloadImage();
+}
+
+Routine ScreenShot::TakeScreenShotNow() {
+  auto capture = std::make_shared<PendingCapture>();
+  pending_.push_back(capture);
+  co_await endOfFrame();
+  std::erase_if(pending_, [&](const std::weak_ptr<PendingCapture>& p) {
+    auto held = p.lock();
+    return !held || held == capture;
+  });
+
+  takePhoto(*capture);
+
+  if (present(ScreenShotSfx, "ScreenShotSfx")) ScreenShotSfx->play();
+  if (present(Capture, "Capture")) Capture->setActive(false);
+  co_await seconds(kParticlesSeconds);
+  if (present(finalparticle, "finalparticle")) finalparticle->setActive(true);
+}
+
+// The capture proper: read back, keep, show and hold. Out of the routine, so
+// its frame does not hold the picture past PictureSaved while it waits on.
+void ScreenShot::takePhoto(const PendingCapture& capture) {
+  const ScreenPhoto photo = captureScreenPhoto(Engine::current().service<Renderer>(), gameObject().path());
+  // Kept first: a panel missing below must not cost the player the photo.
+  if (capture.keepAs) keep(photo, *capture.keepAs);
+  if (photo.texture) {
+    if (screenShotImg) {
+      screenShotImg->setSprite(photo.texture);
+      if (present(SS_Panel, "SS_Panel")) SS_Panel->setActive(true);
+    }
+    Taxture = photo.texture;
+  }
+}
+
+// Names the photo now, at the press, and hands the name to the capture that
+// is waiting for this frame's end; that capture writes the file.
+void ScreenShot::DownloadImage() {
+  invoke("PictureSaved", kPhotoPanelSeconds);
+  startRoutine(HandleFinalItems());
+
+  std::shared_ptr<PendingCapture> waiting;
+  for (const auto& p : pending_) {
+    if (auto held = p.lock(); held && !held->keepAs) {
+      waiting = held;
+      break;
+    }
+  }
+  if (!waiting) {
+    logWarning(gameObject().path() + ": no photo is being taken; there is nothing to keep");
+    return;
+  }
+  waiting->keepAs = localTimeOf(Engine::current().utcNow());
+}
+
+void ScreenShot::keep(const ScreenPhoto& photo, const std::tm& local) {
+  const std::filesystem::path& folder = ProcessContext::current().single<PicturesFolder>().path;
+  if (folder.empty()) {
+    logInfo(gameObject().path() + ": this run keeps no photos (no pictures folder)");
+    return;
+  }
+  if (photo.png.empty()) {
+    logError(gameObject().path() + ": the photo " + photoFileName(local) + " was not kept: there is no picture");
+    tellNotKept("Photo not saved: the picture could not be taken");
+    return;
+  }
+  const KeptPhoto kept = keepPhoto(folder, local, photo.png);
+  if (kept.kept) {
+    lastKept_ = kept.file;
+    logInfo(gameObject().path() + ": photo kept as '" + kept.file.string() + "'");
+    if (savedTo) savedTo->setText("Saved to " + kept.file.string());
+    return;
+  }
+  logError(gameObject().path() + ": the photo " + photoFileName(local) + " was not kept: " + kept.error);
+  tellNotKept(photoNotSavedText(kept.errorNumber));
+}
+
+void ScreenShot::tellNotKept(const std::string& line) {
+  if (savedTo) savedTo->setText(line);
+  PhotoNotice::show(Engine::current(), line);
+}
+
+void ScreenShot::PictureSaved() {
+  if (present(SS_Panel, "SS_Panel")) SS_Panel->setActive(false);
+  // The image lets go too, or the texture would live on in the hidden panel.
+  if (screenShotImg && Taxture && screenShotImg->sprite() == Taxture)
+    screenShotImg->setSprite(std::shared_ptr<Texture>());
+  Taxture.reset();
+}
+
+Routine ScreenShot::HandleFinalItems() {
+  co_await seconds(kFinalItemsSeconds);
+  // The player already chose a way out; that one is followed.
+  if (exit_.leaving()) co_return;
+  LoadScene();
+}
+
+void ScreenShot::LoadScene() { leave(kLevelSelection, true); }
+
+void ScreenShot::Home() { leave(kLevelSelection, true); }
+
+void ScreenShot::Retry() { leave(kRetryScene, false); }
+
+void ScreenShot::leave(const std::string& scene, bool hideParticles) {
+  if (exit_.leaving()) {
+    logInfo(gameObject().path() + ": already leaving the studio; the press for '" + scene + "' is let be");
+    return;
+  }
+  ExitBar bar = ExitBar::tweened(Fillbar, kLeaveSeconds, Ease::InOutSine);
+  if (!Fillbar) {
+    logError(gameObject().path() + ": ScreenShot has no Fillbar; leaving for '" + scene + "' without a bar");
+    bar = ExitBar::now();
+  }
+  LoadingPanels panels{hideParticles ? finalparticle : Ref<GameObject>(), LoadingPanel};
+  exit_.leave(*this, scene, bar, panels);
+}

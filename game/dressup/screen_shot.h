@@ -1,0 +1,97 @@
+// ScreenShot: the dress-up studio's photo. The capture button photographs
+// the whole screen as drawn at the end of that frame; the photo shows in the
+// photo panel for 0.8 s with a shutter sound and is kept in the player's
+// pictures folder (photo_file.h); the panel's text says where. One second
+// after the press the studio leaves by itself behind a 4-second in-out sine
+// bar to the level selection; Home leaves the same way, Retry to the salon.
+//
+// t from the press:
+//   0            capture waits for the end of the frame; PictureSaved is
+//                due at 0.8; HandleFinalItems waits 1 s
+//   end of frame screen read back; the file written; photo shown; shutter;
+//                the capture button hidden
+//   0.8          photo panel hidden, texture released
+//   1.0          finalparticle hidden, the bar starts (LoadScene)
+//   about 2.0    finalparticle shown again (end of the capture routine)
+//   5.0          "MyLevelSelection"
+//
+// One way out at a time (ScreenExit): the first press that leaves is the one
+// followed, later ones are let be. Every bar takes the same 4 s, so the first
+// started is the first to fill: Retry at 0.5 s reaches "SalonMode1" at 4.5 s,
+// and the automatic leave at 1 s gives way to it. A scene that cannot be
+// opened gives the studio back, and the next way out is taken.
+//
+// The photo file needs the capture's PNG, which comes at the end of the
+// frame, after DownloadImage has run: DownloadImage names the photo at the
+// press and hands the name to the capture waiting in that frame, which
+// writes its own PNG bytes under it as soon as it has them.
+//
+// Put the component outside the panels it hides (SS_Panel, Capture,
+// finalparticle): switching its object off stops its routines.
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/registry.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/gfx/ui/text.h"
+#include "game/screens/screen_exit.h"
+
+struct ScreenPhoto;
+
+class ScreenShot : public engine::Component {
+  ENGINE_COMPONENT(ScreenShot)
+
+ public:
+  engine::Ref<engine::Image> screenShotImg;  // optional: shows the photo
+  engine::Ref<engine::GameObject> SS_Panel;  // the photo panel
+  engine::Ref<engine::AudioSource> ScreenShotSfx;
+  std::shared_ptr<engine::Texture> Taxture;  // the photo, held until the panel closes; not a scene field
+  engine::Ref<engine::GameObject> finalparticle;
+  engine::Ref<engine::GameObject> LoadingPanel;
+  engine::Ref<engine::Image> Fillbar;
+  engine::Ref<engine::GameObject> Capture;   // the capture button
+  engine::Ref<engine::Text> savedTo;         // optional, in the photo panel: where the photo went
+
+  void fields(engine::FieldVisitor& v) override;
+  static void ops(engine::OpTable<ScreenShot>& op);
+
+  void ZorivUniCornGame_TakeScreenShot();
+  void DownloadImage();
+  engine::Routine HandleFinalItems();
+  void LoadScene();
+  void Home();
+  void Retry();
+
+  // The last photo kept this run (empty before one is).
+  const std::filesystem::path& lastKept() const { return lastKept_; }
+
+ private:
+  // One capture waiting for the end of its frame, and the name DownloadImage
+  // gave its photo.
+  struct PendingCapture {
+    std::optional<std::tm> keepAs;
+  };
+
+  engine::Routine TakeScreenShotNow();
+  void takePhoto(const PendingCapture& capture);
+  void PictureSaved();
+  void keep(const ScreenPhoto& photo, const std::tm& local);
+  // The panel's text and the notice, for a photo that was not kept.
+  void tellNotKept(const std::string& line);
+  void leave(const std::string& scene, bool hideParticles);
+  // False, with a log line, when the scene left `ref` empty.
+  bool present(const engine::RefBase& ref, const char* field) const;
+
+  // Held weakly: a capture stopped mid-wait lets go of its entry.
+  std::vector<std::weak_ptr<PendingCapture>> pending_;
+  std::filesystem::path lastKept_;
+  ScreenExit exit_;
+};

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the three dress-up studio scenes from one layout.
+
+The studios differ only in their component, their title, their guest, their
+art folder and which items open by video; everything else (where the guest
+stands, the panels, the photo and loading panels) is laid out once here so
+the three never drift apart. Run it after changing the layout or the item
+lists, and commit the scenes it writes:
+
+    scripts/scenes/dressup_scenes.py        # writes content/scenes/{FashionStyle,IndianStyle,RedCarpetStyle}.json
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCENES = ROOT / "content" / "scenes"
+
+STUDIOS = [
+    {"scene": "FashionStyle", "component": "DressUp", "ui": "dressup_UI", "title": "Fashion Studio",
+     "folder": "fashion", "skin": "light", "hair": "mia", "intro": "Dress her up for a sunny day out!",
+     "video": {"dress": [3, 5], "glasses": [3], "necklace": [3], "earrings": [3], "backdrop": [3]}},
+    {"scene": "IndianStyle", "component": "DressUpMode1", "ui": "DressUpMode1_UI", "title": "Festive Studio",
+     "folder": "indian", "skin": "deep", "hair": "zara", "intro": "Dress her up for the festival!",
+     "video": {"dress": [4, 5], "glasses": [3], "necklace": [3], "earrings": [3], "backdrop": [3]}},
+    {"scene": "RedCarpetStyle", "component": "DressUpMode2", "ui": "DressUpMode2_UI", "title": "Red Carpet Studio",
+     "folder": "redcarpet", "skin": "light", "hair": "mia", "intro": "Dress her up for the big night!",
+     "video": {"dress": [2, 5], "glasses": [3], "necklace": [3], "earrings": [3], "backdrop": [3]}},
+]
+
+# How many items each category offers, in the order of the category buttons.
+CATEGORIES = [
+    # key, art name, count, panel, group, button label
+    ("dress", "dress", 6, "DressBox", "Dresses", "Dress"),
+    ("glasses", "glasses", 4, "DressBox", "Glasses", "Glasses"),
+    ("necklace", "necklace", 4, "JewellerBox", "Necklaces", "Necklace"),
+    ("earrings", "earrings", 4, "JewellerBox", "Earrings", "Earrings"),
+    ("backdrop", "backdrop", 4, "BackgroundBox", "Backdrops", "Backdrop"),
+]
+PANELS = ["DressBox", "JewellerBox", "BackgroundBox"]
+
+PLUM = "#4A2040"
+FIGURE_SCALE = 0.85          # the 640 x 1080 figure canvas on screen
+FIGURE_SIZE = [round(640 * FIGURE_SCALE), round(1080 * FIGURE_SCALE)]
+FIGURE_AT = [-420, -70]
+PANEL_AT = [300, -20]
+ITEM_CARD = 200
+ITEM_GAP = 230
+
+
+def rect(size=None, stretch=False):
+    return {"type": "UiRect", "fields": {"stretch": True} if stretch else {"size": size}}
+
+
+def image(sprite=None, color=None, raycast=False, extra=None):
+    fields = {"raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    if color:
+        fields["color"] = color
+    fields.update(extra or {})
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size, color=PLUM, bold=False, align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "bold": bold,
+                                       "alignment": align}}
+
+
+def button(calls):
+    return {"type": "Button", "fields": {"onClick": calls}}
+
+
+def call(target, op, arg=None, component=None):
+    c = {"target": target, "op": op}
+    if arg is not None:
+        c["arg"] = arg
+    if component:
+        c["component"] = component
+    return c
+
+
+def switch(target, on):
+    """A click-list entry that shows or hides an object."""
+    return call(target, "Show" if on else "Hide", component="ObjectSwitch")
+
+
+def obj(name, position=None, components=None, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = position
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def art(studio, name):
+    return f"art/dressup/{studio['folder']}/{name}.png"
+
+
+def item_button(studio, key, artname, index, locked_by_video, pos):
+    n = index + 1
+    return obj(f"Item{n}", pos,
+               [rect([ITEM_CARD, ITEM_CARD]), image("art/select/thumb_frame.png", raycast=True),
+                button([]),
+                {"type": "Itemdetail", "fields": {
+                    "ItemIcon": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}/Icon",
+                    "ItemBtn": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}",
+                    "VideoSlot": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}/Video",
+                    "isLocked": locked_by_video, "videolock": locked_by_video}}],
+               [obj("Icon", [0, 0], [rect([160, 160]),
+                                     image(art(studio, f"{artname}_{n}_icon"))]),
+                obj("Video", [66, 66], [rect([64, 64]), image("art/ui/video_badge.png")],
+                    active=locked_by_video)])
+
+
+def grid_positions(count):
+    cols = 3
+    rows = (count + cols - 1) // cols
+    out = []
+    for i in range(count):
+        r, c = divmod(i, cols)
+        x = (c - (cols - 1) / 2) * ITEM_GAP
+        y = ((rows - 1) / 2 - r) * ITEM_GAP - 30
+        out.append([round(x), round(y)])
+    return out
+
+
+def fill_paths(node, panel, group):
+    """Item buttons are written before we know where they sit; fill in their paths."""
+    for c in node.get("components", []):
+        if c["type"] == "Itemdetail":
+            for k in ("ItemIcon", "ItemBtn", "VideoSlot"):
+                c["fields"][k] = c["fields"][k].format(panel=panel, group=group)
+
+
+def panels(studio):
+    out = []
+    for panel in PANELS:
+        groups = []
+        for key, artname, count, pnl, group, _ in CATEGORIES:
+            if pnl != panel:
+                continue
+            items = []
+            for i, pos in enumerate(grid_positions(count)):
+                it = item_button(studio, key, artname, i, i in studio["video"][key], pos)
+                fill_paths(it, panel, group)
+                items.append(it)
+            title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, "#FFFFFF", True)])
+            groups.append(obj(group, [0, 0], [{"type": "ObjectSwitch"}], [title] + items, active=False))
+        out.append(obj(panel, PANEL_AT,
+                       [rect([800, 720]), image("art/ui/panel_card.png", raycast=True), {"type": "ObjectSwitch"}],
+                       [obj("Close", [340, 300], [rect([96, 96]), image("art/ads/close.png", raycast=True),
+                                                  button([switch(f"Canvas/Panels/{panel}", False)])])] + groups,
+                       active=False))
+    return obj("Panels", children=out)
+
+
+def category_bar(studio):
+    buttons = []
+    for index, (key, artname, count, panel, group, label) in enumerate(CATEGORIES):
+        calls = [switch(f"Canvas/Panels/{p}", p == panel) for p in PANELS]
+        for k2, _, _, p2, g2, _ in CATEGORIES:
+            if p2 == panel:
+                calls.append(switch(f"Canvas/Panels/{panel}/{g2}", g2 == group))
+        calls.append(call("Studio", "SelecCategory", index))
+        buttons.append(obj(label, [0, 340 - index * 170],
+                           [rect([120, 120]), image("art/ui/button_round_accent.png", raycast=True),
+                            button(calls)],
+                           [obj("Icon", [0, 4], [rect([88, 88]), image(art(studio, f"{artname}_1_icon"))]),
+                            obj("Label", [0, -78], [rect([200, 36]), text(label, 28, PLUM, True)])]))
+    return obj("Categories", [800, -40], children=buttons)
+
+
+def figure(studio):
+    size = FIGURE_SIZE
+    # Each worn picture's first child twinkles beside the piece as it goes on.
+    sparkle_at = {"Dress": [150, -40], "Necklace": [110, 120], "Earrings": [-130, 250], "Glasses": [150, 300]}
+    worn = lambda name, sprite, active=True: obj(
+        name, [0, 0], [rect(size), image(sprite)],
+        [obj("Sparkle", sparkle_at[name], [rect([110, 110]), image("art/fx/sparkle.png"),
+                                            {"type": "ScalePingPong", "fields": {"MoveSpeed": 0.8}},
+                                            {"type": "AutoCloseNotice", "fields": {"closeAfter": 0.8}}],
+             active=False)],
+        active=active)
+    return obj("Model", FIGURE_AT, children=[
+        obj("Body", [0, 0], [rect(size), image(f"art/dressup/common/{studio['skin']}_body.png")]),
+        # Back to front as the art is drawn: hair behind the dress, glasses last.
+        obj("Hair", [0, 0], [rect(size), image(f"art/dressup/common/{studio['hair']}_hair.png")]),
+        worn("Dress", art(studio, "dress_1")),
+        worn("Necklace", art(studio, "necklace_1"), active=False),
+        worn("Earrings", art(studio, "earrings_1"), active=False),
+        worn("Glasses", art(studio, "glasses_1"), active=False),
+    ])
+
+
+def top_bar(studio):
+    return obj("TopBar", [0, 470], children=[
+        obj("Bar", None, [rect([1920, 140]), image("art/ui/top_bar.png")]),
+        obj("Title", [0, 10], [rect([700, 92]), text(studio["title"], 60, PLUM, True)]),
+        obj("CoinIcon", [632, 10], [rect([64, 64]), image("art/ui/coin.png")]),
+        obj("Coins", [760, 10], [rect([180, 72]), text("0", 48, PLUM, True),
+                                 {"type": "CoinBalanceText", "fields": {"coins": "Canvas/TopBar/Coins"}}]),
+        obj("Home", [-840, 10], [rect([112, 112]), image("art/ui/button_round_accent.png", raycast=True),
+                                 button([call("Canvas", "Home", component="ScreenShot")])],
+            [obj("Icon", [0, 4], [rect([64, 64]), image("art/ui/icon_home.png")])]),
+        obj("Retry", [-700, 10], [rect([112, 112]), image("art/ui/button_round_accent.png", raycast=True),
+                                  button([call("Canvas", "Retry", component="ScreenShot")])],
+            [obj("Icon", [0, 4], [rect([64, 64]), image("art/ui/icon_retry.png")])]),
+    ])
+
+
+def capture_button():
+    return obj("Capture", [300, -450],
+               [rect([360, 104]), image("art/ui/button_pill_accent.png", raycast=True),
+                button([call("Canvas", "ZorivUniCornGame_TakeScreenShot", component="ScreenShot")])],
+               [obj("Label", [0, 4], [rect([300, 80]), text("Photo", 46, "#FFFFFF", True)])])
+
+
+def notice(name, title, line, active=False):
+    return obj(name, None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)],
+               [obj("Card", [0, 0], [rect([760, 460]), image("art/ui/panel_card.png")],
+                    [obj("Title", [0, 170], [rect([700, 80]), text(title, 56, "#FFFFFF", True)]),
+                     obj("Line", [0, 20], [rect([680, 140]), text(line, 36)])])],
+               active=active)
+
+
+def photo_panel():
+    return obj("PhotoPanel", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)],
+               [obj("Frame", [0, 30], [rect([1040, 640]), image("art/ui/panel_card.png")],
+                    [obj("Photo", [0, -30], [rect([880, 495]), image(color="#FFFFFF")]),
+                     obj("Title", [0, 250], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
+                     obj("Saved", [0, -300], [rect([1000, 50]), text("", 30)])])],
+               active=False)
+
+
+def final_sparkles():
+    spots = [[-700, 300], [-300, 380], [250, 330], [700, 260], [-600, -250], [650, -300]]
+    return obj("FinalSparkles", None, children=[
+        obj(f"Sparkle{i + 1}", p, [rect([140, 140]), image("art/fx/sparkle.png"),
+                                   {"type": "ScalePingPong", "fields": {"MoveSpeed": 0.8}}])
+        for i, p in enumerate(spots)], active=False)
+
+
+def loading_panel():
+    return obj("LoadingPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True)], [
+        obj("Backdrop", None, [rect(stretch=True), image("art/splash/backdrop.png")]),
+        obj("Title", [0, 160], [rect([1400, 130]), text("Snip & Style", 96, PLUM, True)]),
+        obj("Track", [0, -60], [rect([1000, 64]), image("art/ui/bar_track.png")]),
+        obj("Fill", [0, -60], [rect([980, 44]), image("art/ui/bar_fill.png", extra={
+            "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0})]),
+        obj("Label", [0, -140], [rect([600, 50]), text("Loading...", 34, "#7A4A6E")]),
+    ], active=False)
+
+
+def studio_component(studio):
+    s = studio
+    ui = {
+        "Dress": "Canvas/Model/Dress", "Glasses": "Canvas/Model/Glasses",
+        "Necklace": "Canvas/Model/Necklace", "Earrings": "Canvas/Model/Earrings",
+        "DressBox": "Canvas/Panels/DressBox", "JewellerBox": "Canvas/Panels/JewellerBox",
+        "BackgroundBox": "Canvas/Panels/BackgroundBox",
+        "NotAdAvailablePanel": "Canvas/NoVideoPanel", "BackGround": "Canvas/Backdrop",
+        "AnimationPanel": "Canvas/IntroPanel",
+    }
+    pics = lambda artname, count, suffix="": [art(s, f"{artname}_{i + 1}{suffix}") for i in range(count)]
+    return {"type": s["component"], "fields": {
+        # No category until she picks one: a category is collected from its
+        # panel the first frame it is selected, so its panel must be open then.
+        s["ui"]: ui, "selectedItem": "None",
+        "IconDressSprite": pics("dress", 6, "_icon"), "IconGlassesSprite": pics("glasses", 4, "_icon"),
+        "IconNecklaceSprite": pics("necklace", 4, "_icon"), "IconearringsSprites": pics("earrings", 4, "_icon"),
+        "DressSprites": pics("dress", 6), "GlassesSprites": pics("glasses", 4),
+        "EarringSprite": pics("earrings", 4), "Necklacesprite": pics("necklace", 4),
+        "BackGround": pics("backdrop", 4),
+        "SelectCategory": "Studio/Tap", "ItemSelect": "Studio/Wear", "WatchVideo": "Studio/Reward",
+    }}
+
+
+def sound(name, clip, music=False):
+    return obj(name, None, [{"type": "AudioSource", "fields": {"clip": clip, "playOnAwake": music, "loop": music}}])
+
+
+def scene(studio):
+    return {"objects": [
+        obj("Studio", None, [studio_component(studio)], [
+            sound("Music", "audio/music-studio.wav", music=True), sound("Tap", "audio/tap.wav"), sound("Wear", "audio/spray.wav"), sound("Reward", "audio/coin.wav"),
+            sound("Shutter", "audio/snip.wav")]),
+        obj("Canvas", None, [{"type": "ScreenShot", "fields": {
+            "screenShotImg": "Canvas/PhotoPanel/Frame/Photo", "SS_Panel": "Canvas/PhotoPanel",
+            "ScreenShotSfx": "Studio/Shutter", "finalparticle": "Canvas/FinalSparkles",
+            "LoadingPanel": "Canvas/LoadingPanel", "Fillbar": "Canvas/LoadingPanel/Fill",
+            "Capture": "Canvas/Capture", "savedTo": "Canvas/PhotoPanel/Frame/Saved"}}], [
+            obj("Backdrop", None, [rect(stretch=True), image(art(studio, "backdrop_1"))]),
+            figure(studio),
+            top_bar(studio),
+            category_bar(studio),
+            capture_button(),
+            panels(studio),
+            final_sparkles(),
+            notice("NoVideoPanel", "No video available", "Please try again a little later."),
+            notice("IntroPanel", studio["title"], studio["intro"], active=True),
+            photo_panel(),
+            loading_panel(),
+        ]),
+    ]}
+
+
+def main():
+    for studio in STUDIOS:
+        path = SCENES / f"{studio['scene']}.json"
+        path.write_text(json.dumps(scene(studio), indent=1, ensure_ascii=False) + "\n")
+        print("wrote", path.relative_to(ROOT))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,322 @@
+// The studio's photo: the capture's timeline, the picture at the screen's
+// size in pixels, the file kept in the pictures folder with exactly the
+// pixels read back, and the ways out of the studio.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+
+#include "engine/core/process_context.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/pictures_folder.h"
+#include "game/dressup/photo_file.h"
+#include "game/dressup/photo_notice.h"
+#include "game/dressup/screen_shot.h"
+#include "game/game_types.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+using testing_support::Screen;
+using testing_support::TestHost;
+
+const std::string kContent = std::string(SALON_SOURCE_DIR) + "/tests/fixtures/photo";
+constexpr int kFps = 60;
+
+// The studio scene on a drawing host; t counts seconds from the capture press.
+struct StudioHost : TestHost {
+  explicit StudioHost(const std::string& scene = "Studio", Screen screen = Screen{640, 360})
+      : TestHost(kContent, registerGameTypes, kFps, screen) {
+    load(scene);
+  }
+
+  ScreenShot& shot() { return component<ScreenShot>("Studio"); }
+  bool shown(const std::string& path) { return object(path).activeSelf(); }
+  std::string scene() { return engine().scenes().activeSceneName(); }
+  float fill() { return component<engine::Image>("Canvas/Loading/Fill").fillAmount(); }
+
+  // Presses the capture button; its release frame is t = 0.
+  void capture() {
+    click("Canvas/Capture");
+    frames = 0;
+  }
+  // Steps on to t seconds after the press.
+  void at(double t) {
+    const int target = static_cast<int>(std::lround(t * kFps));
+    step(target - frames);
+    frames = target;
+  }
+
+  int frames = 0;
+};
+
+std::filesystem::path picturesFolder() { return engine::ProcessContext::current().single<engine::PicturesFolder>().path; }
+
+std::vector<std::filesystem::path> photosIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> photos;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) photos.push_back(entry.path());
+  std::sort(photos.begin(), photos.end());
+  return photos;
+}
+
+// The notice of a photo not kept; null before one was shown.
+PhotoNotice* photoNotice(TestHost& host) {
+  engine::GameObject* holder = host.engine().findByName("PhotoNotice");
+  return holder ? holder->getComponent<PhotoNotice>() : nullptr;
+}
+
+// The in-out sine of the leaving bar, t seconds after it started.
+float barAt(double t) { return static_cast<float>((1 - std::cos(std::numbers::pi * t / 4)) / 2); }
+
+TEST(ScreenShot, ACaptureRunsTheStudiosTimeline) {
+  StudioHost host;
+  host.object("Canvas/PhotoPanel/Frame").setLocalScale({0.2f, 0.2f, 0.2f});
+  host.capture();
+
+  ScreenShot& shot = host.shot();
+  ASSERT_TRUE(shot.Taxture) << "captured at the end of the press frame";
+  std::weak_ptr<engine::Texture> photo = shot.Taxture;
+  EXPECT_EQ(shot.screenShotImg->sprite(), shot.Taxture);
+  EXPECT_TRUE(host.shown("Canvas/PhotoPanel"));
+  EXPECT_EQ(host.object("Canvas/PhotoPanel/Frame").localScale(), (engine::Vec3{1, 1, 1}));
+  EXPECT_TRUE(host.component<engine::AudioSource>("Studio/Shutter").isPlaying());
+  EXPECT_FALSE(host.shown("Canvas/Capture"));
+
+  host.at(0.75);
+  EXPECT_TRUE(host.shown("Canvas/PhotoPanel"));
+  host.at(0.85);
+  EXPECT_FALSE(host.shown("Canvas/PhotoPanel"));
+  EXPECT_FALSE(shot.Taxture);
+  EXPECT_TRUE(photo.expired()) << "nothing holds the photo once the panel closed";
+
+  host.at(0.95);
+  EXPECT_FALSE(host.shown("Canvas/Loading"));
+  host.at(1.05);
+  EXPECT_TRUE(host.shown("Canvas/Loading"));
+  EXPECT_FALSE(host.shown("Canvas/FinalParticle"));
+
+  host.at(3);
+  EXPECT_NEAR(host.fill(), barAt(2), 0.02f);
+  EXPECT_TRUE(host.shown("Canvas/FinalParticle")) << "shown again about 2 s after the press";
+
+  host.at(4.95);
+  EXPECT_EQ(host.scene(), "Studio");
+  host.at(5.1);
+  EXPECT_EQ(host.scene(), "MyLevelSelection");
+}
+
+TEST(ScreenShot, WithoutAPhotoImageThePictureIsStillTakenHeldAndReleased) {
+  StudioHost host("StudioWithoutPhotoImage");
+  host.capture();
+
+  ScreenShot& shot = host.shot();
+  ASSERT_TRUE(shot.Taxture);
+  std::weak_ptr<engine::Texture> photo = shot.Taxture;
+  EXPECT_EQ(shot.Taxture->width(), 640);
+  EXPECT_FALSE(host.shown("Canvas/PhotoPanel")) << "no image to show it in";
+  EXPECT_EQ(photosIn(picturesFolder()).size(), 1u) << "the photo is kept all the same";
+
+  host.at(0.75);
+  EXPECT_TRUE(shot.Taxture);
+  host.at(0.85);
+  EXPECT_FALSE(shot.Taxture);
+  EXPECT_TRUE(photo.expired());
+
+  host.at(4.95);
+  EXPECT_EQ(host.scene(), "StudioWithoutPhotoImage");
+  host.at(5.1);
+  EXPECT_EQ(host.scene(), "MyLevelSelection");
+}
+
+// The automatic way out at 1 s gives way to the player's Retry at 0.5 s,
+// whose bar is the one that fills.
+TEST(ScreenShot, RetryHalfASecondAfterACaptureLoadsTheSalonAtFourAndAHalf) {
+  StudioHost host;
+  host.capture();
+  host.at(0.5 - 2.0 / kFps);
+  host.click("Canvas/Retry");  // released at 0.5
+  host.frames += 2;
+
+  host.at(3);
+  EXPECT_NEAR(host.fill(), barAt(2.5), 0.02f) << "Retry's bar, not one restarted at 1 s";
+  EXPECT_TRUE(host.shown("Canvas/FinalParticle")) << "Retry leaves the particles";
+  host.at(4.45);
+  EXPECT_EQ(host.scene(), "Studio");
+  host.at(4.6);
+  EXPECT_EQ(host.scene(), "SalonMode1");
+  host.at(5.5);
+  EXPECT_EQ(host.scene(), "SalonMode1") << "the automatic fill never completes";
+}
+
+TEST(ScreenShot, ThePictureHasTheScreensSizeInPixels) {
+  for (Screen screen : {Screen{1280, 720}, Screen{800, 600}}) {
+    StudioHost host("Studio", screen);
+    host.capture();
+    ASSERT_TRUE(host.shot().Taxture);
+    EXPECT_EQ(host.shot().Taxture->width(), screen.width);
+    EXPECT_EQ(host.shot().Taxture->height(), screen.height);
+    const engine::Vec2 output = host.engine().service<engine::Renderer>().screenSize();
+    EXPECT_EQ(output.x, static_cast<float>(screen.width));
+    EXPECT_EQ(output.y, static_cast<float>(screen.height));
+  }
+}
+
+TEST(ScreenShot, TheKeptFileHoldsThePixelsReadBack) {
+  StudioHost host("Studio", Screen{960, 540});
+  host.shot().ZorivUniCornGame_TakeScreenShot();
+  const std::shared_ptr<engine::Texture> readBack = host.drawFrame();  // the frame the capture reads
+
+  const std::vector<std::filesystem::path> photos = photosIn(picturesFolder());
+  ASSERT_EQ(photos.size(), 1u);
+  EXPECT_EQ(photos[0], host.shot().lastKept());
+  EXPECT_EQ(photos[0].filename().string().rfind("ScreenShot_", 0), 0u);
+  const std::string bytes = testing_support::fileText(photos[0]);
+  const std::shared_ptr<engine::Texture> kept =
+      engine::decodePng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->width(), readBack->width());
+  ASSERT_EQ(kept->height(), readBack->height());
+  EXPECT_EQ(std::memcmp(kept->pixels(), readBack->pixels(), readBack->byteSize()), 0);
+  EXPECT_EQ(std::memcmp(host.shot().Taxture->pixels(), readBack->pixels(), readBack->byteSize()), 0)
+      << "the picture shown is the one kept";
+  EXPECT_EQ(host.component<engine::Text>("Canvas/PhotoPanel/SavedTo").text(), "Saved to " + photos[0].string());
+}
+
+TEST(PhotoFile, NameIsTheLocalDateAndTime) {
+  struct Case {
+    int year, month, day, hour, minute, second, copy;
+    const char* name;
+  };
+  const Case cases[] = {
+      {2024, 3, 7, 14, 5, 9, 1, "ScreenShot_2024-03-07_14-05-09.png"},
+      {2024, 3, 7, 14, 5, 9, 2, "ScreenShot_2024-03-07_14-05-09-2.png"},
+      {1999, 12, 31, 23, 59, 59, 1, "ScreenShot_1999-12-31_23-59-59.png"},
+      {2030, 1, 1, 0, 0, 0, 11, "ScreenShot_2030-01-01_00-00-00-11.png"},
+  };
+  for (const Case& c : cases) {
+    std::tm local{};
+    local.tm_year = c.year - 1900;
+    local.tm_mon = c.month - 1;
+    local.tm_mday = c.day;
+    local.tm_hour = c.hour;
+    local.tm_min = c.minute;
+    local.tm_sec = c.second;
+    EXPECT_EQ(photoFileName(local, c.copy), c.name);
+  }
+}
+
+TEST(PhotoFile, PhotosInTheSameSecondGetFilesOfTheirOwn) {
+  const std::filesystem::path folder = testing_support::uniqueTempDir("photos") / "Snip & Style";
+  std::tm local{};
+  local.tm_year = 124, local.tm_mon = 2, local.tm_mday = 7, local.tm_hour = 14, local.tm_min = 5, local.tm_sec = 9;
+  const std::vector<uint8_t> first{1, 2, 3}, second{4, 5}, third{6};
+  for (const auto* png : {&first, &second, &third}) EXPECT_TRUE(keepPhoto(folder, local, *png).kept);
+
+  const std::vector<std::filesystem::path> photos = photosIn(folder);
+  ASSERT_EQ(photos.size(), 3u);
+  EXPECT_EQ(photos[0].filename(), "ScreenShot_2024-03-07_14-05-09-2.png");
+  EXPECT_EQ(photos[1].filename(), "ScreenShot_2024-03-07_14-05-09-3.png");
+  EXPECT_EQ(photos[2].filename(), "ScreenShot_2024-03-07_14-05-09.png");
+  EXPECT_EQ(testing_support::fileText(photos[2]), std::string("\1\2\3")) << "the first photo is never written over";
+  EXPECT_EQ(testing_support::fileText(photos[0]), std::string("\4\5"));
+  std::filesystem::remove_all(folder.parent_path());
+}
+
+TEST(ScreenShot, TwoCapturesInOneFrameKeepTwoPhotos) {
+  StudioHost host;
+  host.shot().ZorivUniCornGame_TakeScreenShot();
+  host.shot().ZorivUniCornGame_TakeScreenShot();  // the same second, as the clock has not moved
+  host.step();
+  const std::vector<std::filesystem::path> photos = photosIn(picturesFolder());
+  ASSERT_EQ(photos.size(), 2u);
+  EXPECT_NE(testing_support::fileText(photos[0]), "");
+  EXPECT_EQ(testing_support::fileText(photos[0]), testing_support::fileText(photos[1]));
+}
+
+// Restores the real file calls when the case ends.
+struct RealFileCalls {
+  ~RealFileCalls() { engine::fileCalls() = engine::systemFileCalls(); }
+};
+
+TEST(ScreenShot, APhotoThatCannotBeKeptIsLoggedAndShownAndTheStudioGoesOn) {
+  struct Case {
+    const char* name;
+    void (*breakIt)(const std::filesystem::path& scratch);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a file where the folder should be",
+       [](const std::filesystem::path& scratch) {
+         std::ofstream(scratch / "blocked") << "not a folder";
+         engine::ProcessContext::current().single<engine::PicturesFolder>().path = scratch / "blocked" / "Pictures";
+       },
+       "Photo not saved: the pictures folder can't be used"},
+      {"a read-only folder",
+       [](const std::filesystem::path&) {
+         engine::fileCalls().open = [](const char*, int, mode_t) {
+           errno = EACCES;
+           return -1;
+         };
+       },
+       "Photo not saved: the pictures folder is read-only"},
+      {"a full disk",
+       [](const std::filesystem::path&) {
+         engine::fileCalls().write = [](int, const void*, size_t) -> ssize_t {
+           errno = ENOSPC;
+           return -1;
+         };
+       },
+       "Photo not saved: the disk is full"},
+  };
+  for (const Case& c : cases) {
+    StudioHost host;
+    const std::filesystem::path scratch = testing_support::uniqueTempDir("photo-fail");
+    testing_support::LogCapture log;
+    {
+      RealFileCalls restore;
+      c.breakIt(scratch);
+      host.capture();
+    }
+    EXPECT_TRUE(log.contains("was not kept")) << c.name;
+    PhotoNotice* notice = photoNotice(host);
+    ASSERT_TRUE(notice) << c.name;
+    EXPECT_TRUE(notice->showing()) << c.name;
+    EXPECT_EQ(notice->line(), c.line) << c.name;
+    EXPECT_EQ(host.component<engine::Text>("Canvas/PhotoPanel/SavedTo").text(), c.line) << c.name;
+    EXPECT_TRUE(host.shot().Taxture) << c.name << ": the photo still shows";
+    EXPECT_TRUE(photosIn(picturesFolder()).empty()) << c.name << ": nothing half-written is left";
+
+    host.at(5.1);
+    EXPECT_EQ(host.scene(), "MyLevelSelection") << c.name;
+    std::filesystem::remove_all(scratch);
+  }
+}
+
+// A run that draws nothing has no screen to read: no photo, but a notice,
+// and the studio ends as ever.
+TEST(ScreenShot, WithNothingDrawnThereIsNoPhotoAndTheStudioGoesOn) {
+  TestHost host(kContent, registerGameTypes, kFps);
+  host.load("Studio");
+  testing_support::LogCapture log;
+  host.click("Canvas/Capture");
+  ScreenShot& shot = host.component<ScreenShot>("Studio");
+  EXPECT_FALSE(shot.Taxture);
+  EXPECT_TRUE(log.contains("could not be read back"));
+  EXPECT_FALSE(host.object("Canvas/PhotoPanel").activeSelf());
+  EXPECT_FALSE(host.object("Canvas/Capture").activeSelf());
+  EXPECT_TRUE(photosIn(picturesFolder()).empty());
+  PhotoNotice* notice = photoNotice(host);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->line(), "Photo not saved: the picture could not be taken");
+  host.stepSeconds(5.1);
+  EXPECT_EQ(host.engine().scenes().activeSceneName(), "MyLevelSelection");
+}
+
+}  // namespace
