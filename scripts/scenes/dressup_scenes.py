@@ -230,10 +230,10 @@ def notice(name, title, line, active=False):
 
 def photo_panel():
     return obj("PhotoPanel", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)],
-               [obj("Frame", [0, 30], [rect([1040, 640]), image("art/ui/panel_card.png")],
-                    [obj("Photo", [0, -30], [rect([880, 495]), image(color="#FFFFFF")]),
-                     obj("Title", [0, 250], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
-                     obj("Saved", [0, -300], [rect([1000, 50]), text("", 30)])])],
+               [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
+                    [obj("Photo", [0, -20], [rect([800, 450]), image(color="#FFFFFF")]),
+                     obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
+                     obj("Saved", [0, -292], [rect([980, 44]), text("", 26)])])],
                active=False)
 
 

@@ -1,0 +1,161 @@
+// The three dress-up studios as a player meets them, in a real window on a
+// virtual display: from the splash through the menu to mode selection, into
+// each studio (the festive one bought with coins, the red-carpet one opened
+// by a watched video), one piece of each category worn, a video-locked dress
+// opened by watching its video to the end, the photo taken (a PNG lands in
+// the pictures folder) and the studio back at level selection by itself. A
+// later start keeps the opened dress open.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/test_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Studio {
+  const char* scene;
+  int mode;                   // its button on mode selection
+  const char* lockRecord;     // its member of the progress file
+  int videoDress;             // a dress that opens by video (Item number)
+  std::string toStudio;       // script steps from the menu into the studio
+  double arrives;             // when the studio opens
+};
+
+const std::string kModes = R"({"at": 7, "click": "Canvas/Menu/Modes"})";
+
+const Studio kStudios[] = {
+    {"FashionStyle", 0, "SalonDressUpItems", 4, kModes + R"(, {"at": 11, "click": "Canvas/ModePanel/Mode0"})", 15},
+    {"IndianStyle", 1, "SalonDressUpMode1Items", 5,
+     kModes + R"(, {"at": 11, "click": "Canvas/ModePanel/Mode1"}, {"at": 12, "click": "Canvas/ModePanel/Mode1"})", 16},
+    {"RedCarpetStyle", 2, "SalonDressUpMode2Items", 3,
+     kModes + R"(, {"at": 11, "click": "Canvas/ModePanel/Mode2"}, {"at": 17.5, "click": "name:AdClose"},
+                  {"at": 18.5, "click": "Canvas/ModePanel/Mode2"})",
+     22.5},
+};
+
+// In the studio, from its first frame: past the intro, the video dress
+// (watched to the end), then one piece of each other category, the photo.
+std::string dressingSteps(const Studio& s, double t0) {
+  struct Step {
+    double at;
+    std::string selector;
+  };
+  const std::string dress = "Canvas/Panels/DressBox/Dresses/Item" + std::to_string(s.videoDress);
+  const std::vector<Step> steps = {
+      {3.5, "Canvas/Categories/Dress"},   {4.0, dress},
+      {10.5, "name:AdClose"},             {11.5, "Canvas/Categories/Glasses"},
+      {12.0, "Canvas/Panels/DressBox/Glasses/Item2"},
+      {12.5, "Canvas/Categories/Necklace"}, {13.0, "Canvas/Panels/JewellerBox/Necklaces/Item2"},
+      {13.5, "Canvas/Categories/Earrings"}, {14.0, "Canvas/Panels/JewellerBox/Earrings/Item2"},
+      {14.5, "Canvas/Categories/Backdrop"}, {15.0, "Canvas/Panels/BackgroundBox/Backdrops/Item2"},
+      {16.0, "Canvas/Capture"},
+  };
+  std::string out;
+  for (const Step& step : steps)
+    out += R"(, {"at": )" + std::to_string(t0 + step.at) + R"(, "click": ")" + step.selector + R"("})";
+  out += R"(, {"at": )" + std::to_string(t0 + 23) + R"(, "quit": true})";
+  return out;
+}
+
+struct WindowRun {
+  int status = -1;
+  std::vector<nlohmann::json> trace;
+};
+
+WindowRun runInWindow(const fs::path& dir, const std::string& name, const std::string& steps) {
+  const fs::path script = dir / (name + ".json");
+  const fs::path trace = dir / (name + ".trace");
+  std::ofstream(script) << "[" << steps << "]";
+  const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
+                          " --fixed-step --window 1280x720 --seed 7 --data-dir " + (dir / "data").string() +
+                          " --pictures-dir " + (dir / "pictures").string() + " --script " + script.string() +
+                          " --trace " + trace.string() + " >>" + (dir / "out.txt").string() + " 2>&1";
+  WindowRun run;
+  const int raw = std::system(cmd.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) run.trace.push_back(nlohmann::json::parse(line, nullptr, false));
+  return run;
+}
+
+std::vector<std::string> scenesOf(const WindowRun& run) {
+  std::vector<std::string> scenes;
+  for (const auto& e : run.trace)
+    if (e.value("event", "") == "scene") scenes.push_back(e.value("name", ""));
+  return scenes;
+}
+
+int rewards(const WindowRun& run) {
+  int n = 0;
+  for (const auto& e : run.trace)
+    if (e.value("event", "") == "ad" && e.value("what", "") == "reward") ++n;
+  return n;
+}
+
+size_t photos(const fs::path& dir) {
+  size_t n = 0;
+  if (fs::exists(dir / "pictures"))
+    for (const auto& f : fs::recursive_directory_iterator(dir / "pictures"))
+      if (f.path().extension() == ".png") ++n;
+  return n;
+}
+
+nlohmann::json saved(const fs::path& dir) {
+  return nlohmann::json::parse(testing_support::fileText(dir / "data" / "SavedGame.json"), nullptr, false);
+}
+
+TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
+      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+  const fs::path dir = testing_support::uniqueTempDir("studio-window");
+
+  size_t photosBefore = 0;
+  for (const Studio& s : kStudios) {
+    SCOPED_TRACE(s.scene);
+    const WindowRun run = runInWindow(dir, s.scene, s.toStudio + dressingSteps(s, s.arrives));
+    ASSERT_EQ(run.status, 0) << testing_support::fileText(dir / "out.txt");
+    const std::vector<std::string> scenes = scenesOf(run);
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[scenes.size() - 2], s.scene);
+    EXPECT_EQ(scenes.back(), "MyLevelSelection") << "the studio ends by itself after the photo";
+    EXPECT_EQ(rewards(run), s.mode == 2 ? 2 : 1) << "the dress's video (and the red carpet's own) watched to the end";
+
+    EXPECT_EQ(photos(dir), photosBefore + 1) << "the photo is kept";
+    photosBefore = photos(dir);
+
+    const nlohmann::json file = saved(dir);
+    const nlohmann::json& locks = file[s.lockRecord];
+    ASSERT_TRUE(locks.is_object()) << s.lockRecord;
+    ASSERT_GE(locks["Dresslock"].size(), static_cast<size_t>(s.videoDress));
+    EXPECT_FALSE(locks["Dresslock"][s.videoDress - 1].get<bool>()) << "the watched dress is open";
+    EXPECT_FALSE(file["Players"][s.mode]["isLocked"].get<bool>()) << "the studio's mode is open";
+    for (const char* category : {"Glasseslock", "Necklacelock", "EarRingslock", "BackGroundlock"})
+      EXPECT_FALSE(locks[category].empty()) << category << " was built when she opened it";
+  }
+
+  // A later start: the fashion studio's dress stays open, and nothing else
+  // of the file was lost by the start.
+  const nlohmann::json before = saved(dir);
+  const WindowRun again = runInWindow(
+      dir, "again", kModes + R"(, {"at": 11, "click": "Canvas/ModePanel/Mode0"},
+                              {"at": 18.5, "click": "Canvas/Categories/Dress"}, {"at": 19.5, "quit": true})");
+  ASSERT_EQ(again.status, 0) << testing_support::fileText(dir / "out.txt");
+  const nlohmann::json after = saved(dir);
+  EXPECT_FALSE(after["SalonDressUpItems"]["Dresslock"][kStudios[0].videoDress - 1].get<bool>());
+  EXPECT_EQ(after["Coins"], before["Coins"]);
+  EXPECT_EQ(after["SalonDressUpMode2Items"], before["SalonDressUpMode2Items"]);
+}
+
+}  // namespace
