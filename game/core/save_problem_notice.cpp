@@ -2,9 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/text.h"
-#include "engine/gfx/ui/ui_rect.h"
+#include "game/core/notice_card.h"
 #include "game/core/save_problem.h"
 
 namespace {
@@ -20,26 +19,11 @@ SaveProblemNotice& SaveProblemNotice::ensureIn(engine::Engine& engine) {
     if (root->name() == kObjectName)
       if (auto* notice = root->getComponent<SaveProblemNotice>()) return *notice;
 
-  engine::GameObject& holder = engine.createObject(kObjectName);
-  engine.dontDestroyOnLoad(holder);
-  engine::GameObject& card = engine.createObject("Card", &holder);
-  card.setLocalPosition({0, kCardY, 0});
-  card.addComponent<engine::UiRect>().size = {1200, 150};
-  auto& image = card.addComponent<engine::Image>();
-  image.setSprite(engine::Asset<engine::Texture>("art/ui/notice_card.png"));
-  image.setRaycastTarget(false);  // taps go to the screen under it
-  engine::GameObject& line = engine.createObject("Line", &card);
-  line.setLocalPosition({20, 0, 0});
-  line.addComponent<engine::UiRect>().size = {1080, 100};
-  auto& text = line.addComponent<engine::Text>();
-  text.setFontSize(36);
-  text.setColor({0x4A / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1});
-  text.setAlignment(engine::TextAlignment::MiddleCenter);
-  card.setActive(false);
+  NoticeCard made = makeNoticeCard(engine, kObjectName, kCardY);
 
-  auto& notice = holder.addComponent<SaveProblemNotice>();
-  notice.card_ = card;
-  notice.text_ = text;
+  auto& notice = made.holder->addComponent<SaveProblemNotice>();
+  notice.card_ = made.card;
+  notice.text_ = made.text;
   // A problem found before the notice was made (the load itself) still shows.
   notice.seen_ = 0;
   return notice;

@@ -2,9 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/text.h"
-#include "engine/gfx/ui/ui_rect.h"
+#include "game/core/notice_card.h"
 
 namespace {
 
@@ -19,26 +18,11 @@ PhotoNotice& PhotoNotice::ensureIn(engine::Engine& engine) {
     if (root->name() == kObjectName)
       if (auto* notice = root->getComponent<PhotoNotice>()) return *notice;
 
-  engine::GameObject& holder = engine.createObject(kObjectName);
-  engine.dontDestroyOnLoad(holder);
-  engine::GameObject& card = engine.createObject("Card", &holder);
-  card.setLocalPosition({0, kCardY, 0});
-  card.addComponent<engine::UiRect>().size = {1200, 150};
-  auto& image = card.addComponent<engine::Image>();
-  image.setSprite(engine::Asset<engine::Texture>("art/ui/notice_card.png"));
-  image.setRaycastTarget(false);  // taps go to the screen under it
-  engine::GameObject& line = engine.createObject("Line", &card);
-  line.setLocalPosition({20, 0, 0});
-  line.addComponent<engine::UiRect>().size = {1080, 100};
-  auto& text = line.addComponent<engine::Text>();
-  text.setFontSize(36);
-  text.setColor({0x4A / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1});
-  text.setAlignment(engine::TextAlignment::MiddleCenter);
-  card.setActive(false);
+  NoticeCard made = makeNoticeCard(engine, kObjectName, kCardY);
 
-  auto& notice = holder.addComponent<PhotoNotice>();
-  notice.card_ = card;
-  notice.text_ = text;
+  auto& notice = made.holder->addComponent<PhotoNotice>();
+  notice.card_ = made.card;
+  notice.text_ = made.text;
   return notice;
 }
 
