@@ -19,6 +19,7 @@
 #include "engine/core/process_context.h"
 #include "engine/engine_types.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/platform/settings_store.h"
 #include "engine/runner/script.h"
 #include "engine/serial/json_input.h"
@@ -120,6 +121,7 @@ std::span<const Target> targets() {
       {"json_input", jsonInput},     {"progress_load", progressLoad}, {"settings_store", settingsStore},
       {"scene_loader", sceneLoader}, {"prefab_loader", prefabLoader}, {"script_reader", scriptReader},
       {"png_decoder", pngDecoder},   {"ad_config", adConfig},
+      {"user_dirs", userDirs},
   };
   return all;
 }
@@ -282,6 +284,24 @@ std::string adConfig(Bytes input) {
       {"rewarded", &config->rewarded}, {"app_open", &config->appOpen}};
   for (const auto& [name, b] : formats)
     if (std::string problem = behaviourProblem(name, *b); !problem.empty()) return problem;
+  return {};
+}
+
+// A folder taken from the file is absolute, climbs nowhere and holds no
+// control character; home itself is never taken.
+std::string userDirs(Bytes input) {
+  const std::filesystem::path home = "/home/player";
+  const std::optional<std::string> value = engine::userDirsEntry(asText(input), "XDG_PICTURES_DIR");
+  if (!value) return {};
+  std::string why;
+  const std::optional<std::filesystem::path> folder = engine::userDirPath(*value, home, &why);
+  if (!folder) return why.empty() ? "refused without a reason" : "";
+  if (!folder->is_absolute()) return "took a relative folder: " + folder->string();
+  for (const auto& part : *folder)
+    if (part == "..") return "took a folder that climbs: " + folder->string();
+  for (unsigned char c : folder->string())
+    if (c < 0x20 || c == 0x7F) return "took a folder with a control character";
+  if (folder->lexically_normal() == home.lexically_normal()) return "took home itself";
   return {};
 }
 

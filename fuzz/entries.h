@@ -47,5 +47,7 @@ std::string pngDecoder(Bytes input);
 // engine::adnet::parseNetworkConfig on the input as an --ads file: an
 // accepted config holds only numbers in range.
 std::string adConfig(Bytes input);
+// A user-dirs.dirs file: the pictures entry read and turned into a folder.
+std::string userDirs(Bytes input);
 
 }  // namespace fuzz
