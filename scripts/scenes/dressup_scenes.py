@@ -171,7 +171,9 @@ def category_bar(studio):
                            [rect([120, 120]), image("art/ui/button_round_accent.png", raycast=True),
                             button(calls)],
                            [obj("Icon", [0, 4], [rect([88, 88]), image(art(studio, f"{artname}_1_icon"))]),
-                            obj("Label", [0, -78], [rect([200, 36]), text(label, 28, PLUM, True)])]))
+                            # On a pill of its own: the backdrops run from cream to deep plum.
+                            obj("Label", [0, -80], [rect([176, 46]), image("art/ui/button_pill_lilac.png")],
+                                [obj("Text", [0, 3], [rect([170, 36]), text(label, 26, PLUM, True)])])]))
     return obj("Categories", [800, -40], children=buttons)
 
 
