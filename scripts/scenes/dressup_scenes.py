@@ -104,7 +104,7 @@ def art(studio, name):
 def item_button(studio, key, artname, index, locked_by_video, pos):
     n = index + 1
     return obj(f"Item{n}", pos,
-               [rect([ITEM_CARD, ITEM_CARD]), image("art/select/thumb_frame.png", raycast=True),
+               [rect([ITEM_CARD, ITEM_CARD]), image("art/dressup/ui/item_card.png", raycast=True),
                 button([]),
                 {"type": "Itemdetail", "fields": {
                     "ItemIcon": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}/Icon",
