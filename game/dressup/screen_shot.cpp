@@ -149,16 +149,9 @@ void ScreenShot::Home() { leave(kLevelSelection, true); }
 
 void ScreenShot::Retry() { leave(kRetryScene, false); }
 
+// ScreenExit ignores a second way out while one runs, and leaves at once
+// when the scene lacks its bar.
 void ScreenShot::leave(const std::string& scene, bool hideParticles) {
-  if (exit_.leaving()) {
-    logInfo(gameObject().path() + ": already leaving the studio; the press for '" + scene + "' is let be");
-    return;
-  }
-  ExitBar bar = ExitBar::tweened(Fillbar, kLeaveSeconds, Ease::InOutSine);
-  if (!Fillbar) {
-    logError(gameObject().path() + ": ScreenShot has no Fillbar; leaving for '" + scene + "' without a bar");
-    bar = ExitBar::now();
-  }
   LoadingPanels panels{hideParticles ? finalparticle : Ref<GameObject>(), LoadingPanel};
-  exit_.leave(*this, scene, bar, panels);
+  exit_.leave(*this, scene, ExitBar::tweened(Fillbar, kLeaveSeconds, Ease::InOutSine), panels);
 }

@@ -6,6 +6,8 @@
 
 void CoinBalanceText::update() {
   if (!coins) return;
-  const std::string shown = std::to_string(SaveData::Instance().Coins);
-  if (coins->text() != shown) coins->setText(shown);
+  const int64_t balance = SaveData::Instance().Coins;
+  if (balance == shown_) return;
+  shown_ = balance;
+  coins->setText(std::to_string(balance));
 }

@@ -4,6 +4,8 @@
 //   { "type": "CoinBalanceText", "fields": { "coins": "Canvas/TopBar/Coins" } }
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
@@ -20,4 +22,7 @@ class CoinBalanceText : public engine::Component {
   static void ops(engine::OpTable<CoinBalanceText>&) {}
 
   void update() override;
+
+ private:
+  int64_t shown_ = -1;  // the balance the text holds; -1 before the first frame
 };

@@ -402,27 +402,7 @@ def lips_6():
 # --- necklaces -------------------------------------------------------------------
 # along the collarbone: from (282, 372) through (320, 425) to (358, 372)
 
-NECK_CURVE = 'M 282 372 Q 320 478 358 372'
-NECK_BACK = 'M 282 372 Q 320 330 358 372'
-
-
-def neck_pt(t):
-    a, c, b = (282, 372), (320, 478), (358, 372)
-    return ((1 - t) ** 2 * a[0] + 2 * t * (1 - t) * c[0] + t * t * b[0],
-            (1 - t) ** 2 * a[1] + 2 * t * (1 - t) * c[1] + t * t * b[1])
-
-
-def neck_even(n, t0=0.04, t1=0.96):
-    samples = [neck_pt(i / 400) for i in range(401)]
-    acc = [0.0]
-    for i in range(1, 401):
-        acc.append(acc[-1] + math.dist(samples[i - 1], samples[i]))
-    out = []
-    for k in range(n):
-        target = acc[-1] * (t0 + (t1 - t0) * k / (n - 1))
-        j = min(range(401), key=lambda i: abs(acc[i] - target))
-        out.append(samples[j])
-    return out
+NECK_CURVE, NECK_BACK, neck_pt, neck_even = F.NECK_CURVE, F.NECK_BACK, F.neck_pt, F.neck_even
 
 
 def chain(colour, line, w=3):

@@ -79,34 +79,7 @@ def mirror(body):
     return '<g transform="matrix(-1 0 0 1 640 0)">%s</g>' % body
 
 
-def mx(x):
-    return 640 - x
-
-
-def sym(start, segs):
-    """A closed path symmetric about x = 320: the left half from `start` down to
-    the centre line, then the same half mirrored and reversed."""
-    pts = [start]
-    d = ['M %g %g' % start]
-    for s in segs:
-        if s[0] == 'L':
-            d.append('L %g %g' % s[1:3])
-            pts.append(s[1:3])
-        else:
-            d.append('C %g %g %g %g %g %g' % s[1:7])
-            pts.append(s[5:7])
-    end = pts[-1]
-    if end[0] != 320:
-        d.append('L %g %g' % (mx(end[0]), end[1]))
-    for i in range(len(segs) - 1, -1, -1):
-        s = segs[i]
-        prev = pts[i]
-        if s[0] == 'L':
-            d.append('L %g %g' % (mx(prev[0]), prev[1]))
-        else:
-            d.append('C %g %g %g %g %g %g' % (mx(s[3]), s[4], mx(s[1]), s[2], mx(prev[0]), prev[1]))
-    d.append('Z')
-    return ' '.join(d)
+mx, sym = F.mx, F.sym
 
 
 def star(x, y, r, r2=None, n=5, rot=-90):

@@ -3,8 +3,8 @@
 
 Writes content/art/dressup/common/{light,deep}_body.svg and
 {mia,zara}_hair.svg. The geometry below follows the anchor table of
-content/art/dressup/README.md; the fashion items script imports it so that
-sleeves, bodices and skirts follow the same arms, torso and legs.
+content/art/dressup/README.md; the item scripts import it so that sleeves,
+bodices, skirts and necklaces follow the same arms, torso, legs and collarbone.
 
 Run from anywhere: python3 scripts/art/dressup_figure.py
 """
@@ -59,6 +59,66 @@ def arm_point(arm, y):
     if y <= ey:
         return lerp(sx, ex, (y - sy) / (ey - sy))
     return lerp(ex, wx, (y - ey) / (wy - ey))
+
+
+# the centre line: shapes drawn as a left half and its mirror image
+
+def mx(x):
+    return 640 - x
+
+
+def sym(start, segs):
+    """A closed path symmetric about x = 320: the left half from `start` down to
+    the centre line, then the same half mirrored and reversed."""
+    pts = [start]
+    d = ['M %g %g' % start]
+    for s in segs:
+        if s[0] == 'L':
+            d.append('L %g %g' % s[1:3])
+            pts.append(s[1:3])
+        else:
+            d.append('C %g %g %g %g %g %g' % s[1:7])
+            pts.append(s[5:7])
+    end = pts[-1]
+    if end[0] != 320:
+        d.append('L %g %g' % (mx(end[0]), end[1]))
+    for i in range(len(segs) - 1, -1, -1):
+        s = segs[i]
+        prev = pts[i]
+        if s[0] == 'L':
+            d.append('L %g %g' % (mx(prev[0]), prev[1]))
+        else:
+            d.append('C %g %g %g %g %g %g' % (mx(s[3]), s[4], mx(s[1]), s[2], mx(prev[0]), prev[1]))
+    d.append('Z')
+    return ' '.join(d)
+
+
+# the necklace curve along the collarbone: from (282, 372) through (320, 425) to (358, 372)
+
+NECK_P0, NECK_C, NECK_P2 = (282, 372), (320, 478), (358, 372)
+NECK_CURVE = 'M 282 372 Q 320 478 358 372'
+NECK_BACK = 'M 282 372 Q 320 330 358 372'     # the part behind the neck, drawn in icons only
+
+
+def neck_pt(t):
+    a, c, b = NECK_P0, NECK_C, NECK_P2
+    return ((1 - t) ** 2 * a[0] + 2 * t * (1 - t) * c[0] + t * t * b[0],
+            (1 - t) ** 2 * a[1] + 2 * t * (1 - t) * c[1] + t * t * b[1])
+
+
+def neck_even(n, t0=0.04, t1=0.96):
+    """n points spaced evenly by length along the necklace curve."""
+    samples = [neck_pt(i / 400) for i in range(401)]
+    acc = [0.0]
+    for i in range(1, 401):
+        acc.append(acc[-1] + math.dist(samples[i - 1], samples[i]))
+    total = acc[-1]
+    out = []
+    for k in range(n):
+        target = total * (t0 + (t1 - t0) * k / (n - 1))
+        j = min(range(401), key=lambda i: abs(acc[i] - target))
+        out.append(samples[j])
+    return out
 
 
 SKINS = {
