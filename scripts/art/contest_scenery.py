@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Draws the fashion contest's scenery: the contestants' round profile pictures
-and the three contest stages.
+and the four contest stages.
 
 avatar_1..8 are 200x200 portraits in round frames: 1-4 in warm pastel frames
 for the player's side, 5-8 in cool frames (blues, teals, lilac) for the
-opponents, across skin tones and hairdos. backdrop_1..3 are 1920x1080 stages
-in pastel fantasy (a cloud runway, a rainbow castle hall, a moonlit garden);
+opponents, across skin tones and hairdos. backdrop_1..4 are 1920x1080 stages
+in pastel fantasy (a cloud runway, a rainbow castle hall, a moonlit garden,
+a candy-cloud meadow at sunset);
 each keeps its middle calm for the two contestants standing left and right of
 the centre, with the decoration kept to the edges and the sky.
 
@@ -405,7 +406,145 @@ def backdrop_3():
     return defs, '\n'.join(out)
 
 
-BACKDROPS = {'backdrop_1': backdrop_1, 'backdrop_2': backdrop_2, 'backdrop_3': backdrop_3}
+def lollipop_tree(x, y_ground, h, puff, rng):
+    """A cotton-candy tree: a striped candy trunk under a fluffy puff of circles."""
+    top = y_ground - h
+    out = [p('M %g %g L %g %g' % (x, y_ground, x, top + 40), 'none', '#C98AA8', 22),
+           p('M %g %g L %g %g' % (x, y_ground, x, top + 40), 'none', '#FFF4E6', 15)]
+    for k in range(int((h - 40) / 46)):
+        yy = y_ground - 20 - k * 46
+        out.append('<path d="M %g %g L %g %g" stroke="#FF8FB1" stroke-width="9" stroke-linecap="round"/>' % (x - 6, yy + 6, x + 6, yy - 6))
+    fill, line = puff
+    r = h * 0.24
+    blobs = [(0, 0, 1.0), (-0.8, 0.35, 0.72), (0.8, 0.35, 0.72), (-0.45, -0.55, 0.7), (0.5, -0.5, 0.66), (0, 0.55, 0.7)]
+    c = ''.join('<circle cx="%.1f" cy="%.1f" r="%.1f"/>' % (x + dx * r, top + dy * r, s * r) for dx, dy, s in blobs)
+    out.append('<g fill="%s" stroke="%s" stroke-width="9">%s</g><g fill="%s">%s</g>' % (line, line, c, fill, c))
+    out.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#FFFFFF" opacity="0.55"/>' % (x - r * 0.35, top - r * 0.35, r * 0.28))
+    for k in range(5):
+        a = rng.uniform(0, 2 * math.pi)
+        rr = rng.uniform(0.2, 0.9) * r
+        out.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (
+            x + rr * math.cos(a), top + rr * math.sin(a) * 0.8, rng.uniform(4, 7), ('#FFFFFF', '#FFE27A', '#8CCBF5')[k % 3]))
+    return ''.join(out)
+
+
+def swirl_pop(x, y_ground, h, r, c1, c2):
+    """A swirl lollipop on a white stick with a little bow."""
+    cy = y_ground - h
+    out = [p('M %g %g L %g %g' % (x, y_ground, x, cy), 'none', '#C9B8D8', 13),
+           p('M %g %g L %g %g' % (x, y_ground, x, cy), 'none', '#FFFFFF', 7)]
+    out.append('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="5"/>' % (x, cy, r, c1, S.line(c1)))
+    pts = []
+    for k in range(80):
+        t = k / 79
+        a = t * 3.2 * 2 * math.pi
+        rr = r * 0.9 * t
+        pts.append('%.1f %.1f' % (x + rr * math.cos(a), cy + rr * math.sin(a)))
+    out.append('<path d="M %s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round"/>' % (' L '.join(pts), c2, r * 0.2))
+    out.append('<path d="M %g %g A %g %g 0 0 1 %g %g" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>'
+               % (x - r * 0.7, cy - r * 0.2, r * 0.75, r * 0.75, x - r * 0.15, cy - r * 0.72))
+    by = cy + r + 10
+    out.append(p('M %g %g C %g %g %g %g %g %g Z' % (x, by, x - 26, by - 18, x - 30, by + 14, x, by), '#FF8FB1', '#D4587E', 3))
+    out.append(p('M %g %g C %g %g %g %g %g %g Z' % (x, by, x + 26, by - 18, x + 30, by + 14, x, by), '#FF8FB1', '#D4587E', 3))
+    return ''.join(out)
+
+
+def candy_cane(x, y_ground, h, flip=1):
+    top = y_ground - h
+    d = 'M %g %g L %g %g C %g %g %g %g %g %g' % (x, y_ground, x, top + 40, x, top - 10, x + flip * 70, top - 10, x + flip * 70, top + 30)
+    return (p(d, 'none', '#D4587E', 30) + p(d, 'none', '#FFFFFF', 22) +
+            '<path d="%s" fill="none" stroke="#FF6F9E" stroke-width="22" stroke-dasharray="16 20"/>' % d)
+
+
+def gumdrop(x, y, r, c):
+    return (p('M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z' % (
+        x - r, y, x - r, y - r * 1.5, x + r, y - r * 1.5, x + r, y, x + r * 0.5, y + r * 0.25, x - r * 0.5, y + r * 0.25, x - r, y),
+        c, S.line(c), 4) +
+        '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#FFFFFF" opacity="0.6"/>' % (x - r * 0.35, y - r * 0.7, r * 0.22, r * 0.14) +
+        ''.join('<circle cx="%.1f" cy="%.1f" r="2.2" fill="#FFFFFF" opacity="0.85"/>' % (x + dx * r, y - dy * r)
+                for dx, dy in ((0.2, 0.9), (0.5, 0.4), (-0.1, 0.3), (-0.55, 0.45))))
+
+
+def backdrop_4():
+    """Candy-cloud meadow at sunset: a peach-and-pink sunset sky with a soft
+    sun going down behind gumdrop hills, pink cotton-candy clouds, cotton-candy
+    trees, swirl lollipops and candy canes at the sides, and a mint meadow with
+    a pale path of sugar stones."""
+    rng = random.Random(44)
+    defs = (lg('b4sky', [(0, '#B9A2EC'), (0.38, '#F2B4DA'), (0.62, '#FFC8B8'), (0.75, '#FFE2B8')]) +
+            lg('b4meadow', [(0, '#C4F0D8'), (1, '#92D8B8')]) +
+            lg('b4path', [(0, '#FFF1E4'), (1, '#FFE4EE')]) +
+            lg('b4sun', [(0, '#FFF6CC'), (1, '#FFD39A')]) +
+            '<radialGradient id="b4glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFF4CF" stop-opacity="0.95"/>'
+            '<stop offset="0.5" stop-color="#FFE3C4" stop-opacity="0.5"/>'
+            '<stop offset="1" stop-color="#FFD6D0" stop-opacity="0"/></radialGradient>')
+    out = ['<rect width="1920" height="1080" fill="url(#b4sky)"/>']
+    out.append(twinkles(rng, 60, (20, 20, 1900, 380), (620, 120, 1300, 700), '#FFFFFF', 6, 15))
+    # the setting sun behind the hills, with a wide glow and soft bands
+    out.append('<ellipse cx="960" cy="600" rx="640" ry="400" fill="url(#b4glow)"/>')
+    out.append('<circle cx="960" cy="600" r="170" fill="url(#b4sun)" stroke="#F2B070" stroke-width="4"/>')
+    for k, y in enumerate((560, 596, 628)):
+        out.append('<path d="M %g %g L %g %g" stroke="#FFF8E0" stroke-width="%d" stroke-linecap="round" opacity="0.7"/>'
+                   % (960 - 150 + k * 8, y, 960 + 150 - k * 8, y, 8 - k * 2))
+    # thin pink cloud streaks across the glow, away from the contestants' heads
+    for x, y, w in ((700, 470, 260), (1230, 430, 300), (960, 390, 200)):
+        out.append('<rect x="%g" y="%g" width="%g" height="16" rx="8" fill="#FFD0E2" opacity="0.75"/>' % (x - w / 2, y, w))
+    # cotton-candy clouds in the sky at the sides and top
+    for x, y, w, c in ((170, 160, 360, '#FFD6E8'), (470, 80, 240, '#E8DCFF'), (1760, 170, 380, '#E8DCFF'),
+                       (1290, 60, 230, '#FFD6E8'), (90, 400, 260, '#FFE6D6'), (1850, 420, 250, '#FFD6E8')):
+        out.append(big_cloud(x, y, w, c, S.line(c), 4, '#FFFFFF'))
+    # rainbow-sprinkle hot-air balloon high on the right
+    bx, by = 0, 0
+    out.append('<g transform="translate(1530 150) scale(0.8)">')
+    out.append(p('M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z' % (
+        bx, by + 80, bx - 80, by + 20, bx - 70, by - 70, bx, by - 70, bx + 70, by - 70, bx + 80, by + 20, bx, by + 80),
+        '#FFB3CF', '#D4587E', 4))
+    out.append(p('M %g %g C %g %g %g %g %g %g' % (bx, by - 70, bx - 30, by - 40, bx - 26, by + 40, bx, by + 80), 'none', '#FFE27A', 10))
+    out.append(p('M %g %g C %g %g %g %g %g %g' % (bx, by - 70, bx + 30, by - 40, bx + 26, by + 40, bx, by + 80), 'none', '#9EE6B8', 10))
+    out.append('<path d="M %g %g L %g %g M %g %g L %g %g" stroke="#B9689A" stroke-width="3"/>' % (
+        bx - 14, by + 74, bx - 12, by + 100, bx + 14, by + 74, bx + 12, by + 100))
+    out.append(p('M %g %g L %g %g L %g %g L %g %g Z' % (bx - 16, by + 100, bx + 16, by + 100, bx + 12, by + 124, bx - 12, by + 124),
+                 '#FFE2B8', '#C98A5A', 3))
+    out.append('</g>')
+    # far gumdrop hills on the horizon, covering the sun's foot
+    hills = [(-60, 300, '#F7B8D4'), (260, 260, '#D6C4F5'), (560, 240, '#FFD1B0'), (820, 220, '#F7B8D4'),
+             (1100, 220, '#D6C4F5'), (1360, 240, '#FFD1B0'), (1660, 260, '#F7B8D4'), (1980, 300, '#D6C4F5')]
+    for x, w, c in hills:
+        out.append(p('M %g 700 C %g %g %g %g %g 700 Z' % (x - w / 2, x - w * 0.42, 700 - w * 0.62, x + w * 0.42, 700 - w * 0.62, x + w / 2),
+                     c, S.shade(c, 0.8), 4))
+        out.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#FFFFFF" opacity="0.45"/>' % (x - w * 0.16, 700 - w * 0.36, w * 0.08, w * 0.04))
+    # the meadow and a pale path of sugar stones to the hills
+    out.append('<path d="M 0 680 C 320 660 640 672 960 676 C 1280 672 1600 660 1920 680 L 1920 1080 L 0 1080 Z" fill="url(#b4meadow)" stroke="#5FB592" stroke-width="4"/>')
+    out.append(p('M 900 680 L 1020 680 C 1140 800 1300 940 1420 1080 L 500 1080 C 620 940 780 800 900 680 Z', 'url(#b4path)', '#E8B9C8', 4))
+    for k in range(7):
+        t = k / 6
+        y = 700 + 360 * t ** 1.3
+        half = 60 + 400 * (y - 680) / 400
+        for s in (-1, 1):
+            out.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="3"/>' % (
+                960 + s * half * 0.9, y, 10 + 14 * t, 5 + 7 * t, RAINBOW[(k + (s > 0) * 3) % 6], RAINBOW_L[(k + (s > 0) * 3) % 6]))
+    # sprinkles and little sugar flowers in the grass, kept to the sides
+    for k in range(46):
+        x = rng.choice((rng.uniform(20, 480), rng.uniform(1440, 1900)))
+        y = rng.uniform(710, 1060)
+        a = rng.uniform(0, 180)
+        out.append('<rect x="%.0f" y="%.0f" width="18" height="6" rx="3" fill="%s" transform="rotate(%.0f %.0f %.0f)"/>'
+                   % (x - 9, y - 3, RAINBOW[k % 6], a, x, y))
+    # cotton-candy trees, lollipops and candy canes at the edges
+    out.append(lollipop_tree(120, 860, 520, ('#FFC2DC', '#D98AB0'), rng))
+    out.append(lollipop_tree(1800, 860, 540, ('#D9C8F5', '#9E86D0'), rng))
+    out.append(swirl_pop(300, 940, 290, 74, '#FFFFFF', '#FF8FB1'))
+    out.append(swirl_pop(1620, 940, 300, 78, '#FFFFFF', '#8CCBF5'))
+    out.append(candy_cane(40, 1080, 280, 1))
+    out.append(candy_cane(1880, 1080, 280, -1))
+    for x, y, r, c in ((190, 1010, 34, '#9EE6B8'), (380, 1050, 28, '#FFE27A'), (70, 1060, 30, '#C4A8F0'),
+                       (1540, 1050, 30, '#FF8FB1'), (1740, 1010, 34, '#FFE27A'), (1870, 1060, 28, '#9EE6B8')):
+        out.append(gumdrop(x, y, r, c))
+    out.append(twinkles(rng, 14, (0, 700, 1920, 1080), (480, 680, 1440, 1080), '#FFFFFF', 8, 14))
+    return defs, '\n'.join(out)
+
+
+BACKDROPS = {'backdrop_1': backdrop_1, 'backdrop_2': backdrop_2, 'backdrop_3': backdrop_3, 'backdrop_4': backdrop_4}
 
 
 def main():
@@ -415,7 +554,7 @@ def main():
     for name, fn in BACKDROPS.items():
         defs, body = fn()
         S.write(os.path.join(OUT, name + '.svg'), S.svg_doc(W, H, body, defs, ' '.join(fn.__doc__.split())))
-    print('wrote avatar_1..8 and backdrop_1..3 to', os.path.relpath(OUT, ROOT))
+    print('wrote avatar_1..8 and backdrop_1..4 to', os.path.relpath(OUT, ROOT))
 
 
 if __name__ == '__main__':
