@@ -4,6 +4,9 @@
 #include "engine/core/registry.h"
 #include "game/ads/my_ads_manager.h"
 #include "game/ads/native_ad_handler.h"
+#include "game/contest/card_rank.h"
+#include "game/contest/find_opponent.h"
+#include "game/contest/zoriv_unicorn_game_mode2.h"
 #include "game/dressup/dress_up.h"
 #include "game/dressup/dress_up_mode1.h"
 #include "game/dressup/dress_up_mode2.h"
@@ -73,4 +76,7 @@ void registerGameTypes() {
   engine::registry().add<DressUpMode2>();
   engine::registry().add<ScreenShot>();
   engine::registry().add<PhotoNotice>();
+  engine::registry().add<ZorivUnicornGame_Mode2>();
+  engine::registry().add<FindOpponent>();
+  engine::registry().add<CardRank>();
 }

@@ -2,13 +2,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/process_context.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/log.h"
-#include "engine/platform/pictures_folder.h"
 #include "game/dressup/photo_capture.h"
 #include "game/dressup/photo_file.h"
-#include "game/dressup/photo_notice.h"
+#include "game/dressup/photo_keeper.h"
 
 using namespace engine;
 
@@ -102,30 +100,9 @@ void ScreenShot::DownloadImage() {
 }
 
 void ScreenShot::keep(const ScreenPhoto& photo, const std::tm& local) {
-  const std::filesystem::path& folder = ProcessContext::current().single<PicturesFolder>().path;
-  if (folder.empty()) {
-    logInfo(gameObject().path() + ": this run keeps no photos (no pictures folder)");
-    return;
-  }
-  if (photo.png.empty()) {
-    logError(gameObject().path() + ": the photo " + photoFileName(local) + " was not kept: there is no picture");
-    tellNotKept("Photo not saved: the picture could not be taken");
-    return;
-  }
-  const KeptPhoto kept = keepPhoto(folder, local, photo.png);
-  if (kept.kept) {
-    lastKept_ = kept.file;
-    logInfo(gameObject().path() + ": photo kept as '" + kept.file.string() + "'");
-    if (savedTo) savedTo->setText("Saved to " + kept.file.string());
-    return;
-  }
-  logError(gameObject().path() + ": the photo " + photoFileName(local) + " was not kept: " + kept.error);
-  tellNotKept(photoNotSavedText(kept.errorNumber));
-}
-
-void ScreenShot::tellNotKept(const std::string& line) {
-  if (savedTo) savedTo->setText(line);
-  PhotoNotice::show(Engine::current(), line);
+  const PlayerPhoto kept = keepPlayerPhoto(photo, local, gameObject().path());
+  if (!kept.file.empty()) lastKept_ = kept.file;
+  if (savedTo && !kept.line.empty()) savedTo->setText(kept.line);
 }
 
 void ScreenShot::PictureSaved() {

@@ -84,8 +84,6 @@ class ScreenShot : public engine::Component {
   void takePhoto(const PendingCapture& capture);
   void PictureSaved();
   void keep(const ScreenPhoto& photo, const std::tm& local);
-  // The panel's text and the notice, for a photo that was not kept.
-  void tellNotKept(const std::string& line);
   void leave(const std::string& scene, bool hideParticles);
   // False, with a log line, when the scene left `ref` empty.
   bool present(const engine::RefBase& ref, const char* field) const;

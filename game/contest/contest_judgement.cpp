@@ -1,0 +1,271 @@
+// Submitting, the countdown, the three-stage judgement, the results, the
+// photo, sharing and leaving.
+#include "engine/core/engine.h"
+#include "engine/gfx/renderer.h"
+#include "engine/platform/log.h"
+#include "engine/platform/os_services.h"
+#include "engine/core/process_context.h"
+#include "engine/platform/settings_store.h"
+#include "engine/tween/tweens.h"
+#include "game/ads/my_ads_manager.h"
+#include "game/contest/contest_points.h"
+#include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/core/coins.h"
+#include "game/core/velmora_save_load.h"
+#include "game/dressup/photo_capture.h"
+#include "game/dressup/photo_file.h"
+#include "game/dressup/photo_keeper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStepSeconds = 0.5f;
+constexpr float kCardSeconds = 2;
+constexpr float kStageSeconds = 2.5f;
+constexpr float kLastStageSeconds = 2;
+constexpr float kWinnerSeconds = 3;
+constexpr float kLoserSeconds = 1;
+constexpr float kCountUpStepSeconds = 0.1f;
+constexpr float kPhotoSeconds = 0.8f;
+constexpr float kLeaveSeconds = 2;
+constexpr float kOffScreen = 1000;
+constexpr float kCardDrop = 500;
+constexpr int32_t kCoinsPerPoint = 20;
+const Vec3 kSubmittedSpot{-400, -50, 500};
+const Vec3 kOpponentSpot{400, -50, 500};
+const Vec3 kWinnerSpot{0, -350, 200};
+const char* const kLevelSelection = "MyLevelSelection";
+
+void showIfSet(const Ref<GameObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+
+void showText(const Ref<Text>& label, const std::string& text) {
+  if (label) label->setText(text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- submitting
+
+void ZorivUnicornGame_Mode2::ZorivUniCornGame_Submit() {
+  if (submitted_) {
+    logInfo(who() + ": the look is already submitted");
+    return;
+  }
+  submitted_ = true;
+  showIfSet(uIElements.coinSlot, false);
+  showIfSet(uIElements.videoSlot, false);
+  showIfSet(uIElements.AllScrollers, false);
+
+  Ref<ZorivUnicornGame_Mode2> self(this);
+  auto startCountdown = [self] {
+    ZorivUnicornGame_Mode2* screen = self.get();
+    if (!screen) return;
+    if (Image* wait = screen->uIElements.WaitImage.get()) wait->gameObject().setActive(true);
+    screen->IsTimeRunning = true;
+  };
+  if (GameObject* character = uIElements.PlayerCharacter.get()) {
+    tween::cancelAll(*character);
+    tween::moveLocal(*character, kSubmittedSpot, kStepSeconds).onComplete(startCountdown);
+  } else {
+    logError(who() + ": no PlayerCharacter to send off; the countdown starts at once");
+    startCountdown();
+  }
+  releasePhoto();
+  if (MyAdsManager* ads = MyAdsManager::Instance()) ads->ShowInterstitialAds();
+}
+
+void ZorivUnicornGame_Mode2::update() {
+  if (!IsTimeRunning) return;
+  if (timeRemaning >= 0) {
+    timeRemaning -= Engine::current().time().deltaTime;
+    showText(uIElements.Timetxt, countdownText(timeRemaning));
+    return;
+  }
+  IsTimeRunning = false;
+  if (uIElements.WaitImage) uIElements.WaitImage->gameObject().setActive(false);
+  logInfo("Time Run Out");
+  startRoutine(ZorivUniCornGame_Judgement());
+}
+
+// ---------------------------------------------------------------- judgement
+
+Routine ZorivUnicornGame_Mode2::ZorivUniCornGame_Judgement() {
+  auto& ui = uIElements;
+  ZorivUniCornGame_DressupOpponent();
+  co_await seconds(kStepSeconds);
+
+  if (GameObject* opponent = ui.OpponentCharacter.get()) {
+    Vec3 at = opponent->localPosition();
+    at.x += kOffScreen;
+    opponent->setLocalPosition(at);
+    if (GameObject* stage = opponent->parent()) stage->setActive(true);
+    tween::moveLocal(*opponent, kOpponentSpot, kStepSeconds);
+  }
+  co_await seconds(kStepSeconds);
+
+  GameObject* overlay = nullptr;
+  if (GameObject* card = ui.judgesPanel.get()) {
+    if (card->parent()) overlay = card->parent()->parent();
+    if (overlay) overlay->setActive(true);
+    else logWarning(who() + ": the judges' card has no overlay two levels up");
+    Vec3 at = card->localPosition();
+    at.y -= kCardDrop;
+    card->setLocalPosition(at);
+    tween::moveLocal(*card, {0, 0, 0}, kStepSeconds);
+  }
+  co_await seconds(kCardSeconds);
+
+  // Dressing.
+  const int32_t dressing = thirdsStagePoints(dressRank + BagRank + shoesRank);
+  judgeStage(dressing, OP_DressingPoints);
+  co_await seconds(kStageSeconds);
+
+  // Makeup: the points shown and the stars are the points counted.
+  const int32_t makeup = thirdsStagePoints(StickRank + hairsRank + ClosedEyesRank);
+  judgeStage(makeup, OP_MakeupPoints);
+  co_await seconds(kStageSeconds);
+
+  // Jewellery.
+  const int32_t jewellery = halvesStagePoints(necklaceRank + earringsRank);
+  judgeStage(jewellery, OP_JewellertPoints);
+  co_await seconds(kLastStageSeconds);
+
+  // The result is read from whole scores, even when the clock runs fast.
+  co_await until([this] { return countUpsRunning_ == 0; });
+  if (overlay) overlay->setActive(false);
+  const bool won = playerScore >= opponentScore;
+  showWinner(won);
+  co_await seconds(won ? kWinnerSeconds : kLoserSeconds);
+
+  showIfSet(ui.levelComplete, true);
+  co_await nextFrame();
+}
+
+void ZorivUnicornGame_Mode2::judgeStage(int32_t points, int32_t opponentPoints) {
+  showText(uIElements.playerPoints, std::to_string(points));
+  showText(uIElements.opponentPoints, std::to_string(opponentPoints));
+  startRoutine(ZorivUniCornGame_AddPlayerScore(points));
+  startRoutine(ZorivUniCornGame_AddOpponentScore(opponentPoints));
+  ManageStars(points, opponentPoints);
+}
+
+void ZorivUnicornGame_Mode2::showWinner(bool won) {
+  auto& ui = uIElements;
+  GameObject* winner = (won ? ui.PlayerCharacter : ui.OpponentCharacter).get();
+  GameObject* loser = (won ? ui.OpponentCharacter : ui.PlayerCharacter).get();
+  logInfo(who() + ": " + (won ? "she wins " : "she loses ") + std::to_string(playerScore) + " to " +
+          std::to_string(opponentScore));
+  if (winner) {
+    if (ui.characterParent) winner->setParent(ui.characterParent.get(), true);
+    else logWarning(who() + ": no characterParent; the winner stays where she stands");
+    tween::cancelAll(*winner);
+    tween::moveLocal(*winner, kWinnerSpot, kStepSeconds);
+  }
+  if (loser) loser->setActive(false);
+  showIfSet(finalParticles, true);
+  engine::settings().setInt("Level", 2);
+  // Paid win or lose.
+  const int64_t reward = static_cast<int64_t>(playerScore) * kCoinsPerPoint;
+  showText(ui.rewardCoins, std::to_string(reward));
+  addCoins(reward);
+  VELMORA_SaveLoad::SaveProgress();
+}
+
+Routine ZorivUnicornGame_Mode2::ZorivUniCornGame_AddPlayerScore(int32_t scoreToAdd) {
+  return countUp(playerScore, uIElements.playerScore, scoreToAdd);
+}
+
+Routine ZorivUnicornGame_Mode2::ZorivUniCornGame_AddOpponentScore(int32_t scoreToAdd) {
+  return countUp(opponentScore, uIElements.opponentScore, scoreToAdd);
+}
+
+Routine ZorivUnicornGame_Mode2::countUp(int32_t& score, Ref<Text>& label, int32_t scoreToAdd) {
+  ++countUpsRunning_;
+  const CountUp plan = countUpOf(scoreToAdd);
+  for (int32_t n = 0; n < plan.steps; ++n) {
+    score += plan.step;
+    showText(label, "Score : " + std::to_string(score));
+    co_await realSeconds(kCountUpStepSeconds);
+  }
+  score += plan.remainder;
+  showText(label, "Score : " + std::to_string(score));
+  --countUpsRunning_;
+}
+
+// A tied stage lights a star on both sides.
+void ZorivUnicornGame_Mode2::ManageStars(int32_t playerPoints, int32_t opponentPoints) {
+  auto light = [](std::vector<Ref<GameObject>>& stars, int32_t& lit) {
+    if (lit < 0 || static_cast<size_t>(lit) >= stars.size()) return;
+    showIfSet(stars[static_cast<size_t>(lit)], true);
+    ++lit;
+  };
+  if (playerPoints >= opponentPoints) light(uIElements.playerStars, playerStarCount);
+  if (playerPoints <= opponentPoints) light(uIElements.opponentStars, opponentStarCount);
+}
+
+// ---------------------------------------------------------------- photo
+
+void ZorivUnicornGame_Mode2::ZorivUniCornGame_TakeScreenShot() {
+  if (!dressingOpen("the photo button")) return;
+  if (uIElements.screenShotImg)
+    if (GameObject* frame = uIElements.screenShotImg->gameObject().parent()) frame->setLocalScale({1, 1, 1});
+  // Taken without the preview's buttons.
+  showIfSet(uIElements.previewPanel, false);
+  startRoutine(TakeScreenShotNow());
+  DownloadImage();
+}
+
+Routine ZorivUnicornGame_Mode2::TakeScreenShotNow() {
+  co_await endOfFrame();
+  takePhoto();
+}
+
+// Out of the routine, so its frame does not hold the picture while it waits.
+void ZorivUnicornGame_Mode2::takePhoto() {
+  const ScreenPhoto photo = captureScreenPhoto(Engine::current().service<Renderer>(), who());
+  // Kept first: a panel missing below must not cost her the photo.
+  const PlayerPhoto kept = keepPlayerPhoto(photo, localTimeOf(Engine::current().utcNow()), who());
+  if (!kept.file.empty()) lastKept_ = kept.file;
+  if (!kept.line.empty()) showText(uIElements.photoSavedTo, kept.line);
+  if (!photo.texture) return;
+  releasePhoto();
+  if (uIElements.screenShotImg) {
+    uIElements.screenShotImg->setSprite(photo.texture);
+    showIfSet(uIElements.SS_Panel, true);
+  }
+  _Taxture = photo.texture;
+}
+
+void ZorivUnicornGame_Mode2::DownloadImage() { invoke("PictureSaved", kPhotoSeconds); }
+
+void ZorivUnicornGame_Mode2::PictureSaved() {
+  showIfSet(uIElements.SS_Panel, false);
+  if (!submitted_) showIfSet(uIElements.previewPanel, true);
+  releasePhoto();
+}
+
+// The image lets go too, or the texture would live on in the hidden panel.
+void ZorivUnicornGame_Mode2::releasePhoto() {
+  if (!_Taxture) return;
+  if (uIElements.screenShotImg && uIElements.screenShotImg->sprite() == _Taxture)
+    uIElements.screenShotImg->setSprite(std::shared_ptr<Texture>());
+  _Taxture.reset();
+}
+
+// ---------------------------------------------------------------- sharing and leaving
+
+void ZorivUnicornGame_Mode2::ZorivUniCornGame_Share() { os().share("Game Link", "This is My Game"); }
+
+void ZorivUnicornGame_Mode2::ZorivUniCornGame_Back() { leave(); }
+
+void ZorivUnicornGame_Mode2::ZorivUniCornGame_Next() { leave(); }
+
+// A second press while the bar fills is let be; a level selection that
+// cannot open gives the screen back.
+void ZorivUnicornGame_Mode2::leave() {
+  exit_.leave(*this, kLevelSelection, ExitBar::tweened(uIElements.fillbar, kLeaveSeconds, Ease::Linear),
+              {nullptr, uIElements.loadingPanel});
+}
