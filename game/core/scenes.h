@@ -18,6 +18,7 @@ enum class Scenes {
   SalonMode1 = 9,
   SalonMode2 = 10,
   SalonMode3 = 11,
+  UnicornContest = 12,
 };
 
 ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
@@ -31,4 +32,5 @@ ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
                      {"RedCarpetStyle", 8},
                      {"SalonMode1", 9},
                      {"SalonMode2", 10},
-                     {"SalonMode3", 11}})
+                     {"SalonMode3", 11},
+                     {"UnicornContest", 12}})
