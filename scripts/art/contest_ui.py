@@ -474,8 +474,36 @@ def item_card():
          'and its badge are objects of their own.')
 
 
+# --- the top bar -------------------------------------------------------------------
+
+def top_bar():
+    """The play screens' top bar without its coin holder: the contest hides its
+    balance while the look is judged, and the holder goes with it."""
+    defs = ('<linearGradient id="bar" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFF4E6"/>'
+            '<stop offset="1" stop-color="#FBE3EC"/></linearGradient>'
+            '<filter id="shadow" x="-20%" y="-20%" width="140%" height="150%"><feGaussianBlur in="SourceAlpha" stdDeviation="8"/>'
+            '<feOffset dy="6" result="b"/><feFlood flood-color="#4A2040" flood-opacity="0.2"/>'
+            '<feComposite in2="b" operator="in"/><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+    o = ['<g filter="url(#shadow)"><path d="M 0 0 L 1920 0 L 1920 92 C 1920 114 1904 124 1882 124 L 38 124 '
+         'C 16 124 0 114 0 92 Z" fill="url(#bar)" stroke="#E0A9C0" stroke-width="4"/></g>',
+         '<path d="M 40 112 L 1880 112" stroke="#F7C6D9" stroke-width="6" stroke-linecap="round"/>',
+         '<rect x="660" y="14" width="600" height="92" rx="46" fill="#F7C6D9" stroke="#E0A9C0" stroke-width="4"/>',
+         '<path d="M 700 30 L 1220 30" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.6"/>']
+    save('top_bar', 1920, 140, '\n'.join(o), defs,
+         'The contest\'s top bar: the title plaque in the middle (600x92, centred); the coin holder is coin_holder.svg, '
+         'part of the balance it frames.')
+
+
+def coin_holder():
+    o = ['<rect x="2" y="2" width="316" height="76" rx="38" fill="#FFFFFF" stroke="#E0A9C0" stroke-width="4"/>']
+    save('coin_holder', 320, 80, '\n'.join(o), '',
+         'The white holder of the coin balance in the contest\'s top bar; the coin and the number sit on it.')
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    top_bar()
+    coin_holder()
     gift_tag()
     judges_card()
     star_on()
@@ -488,7 +516,7 @@ def main():
     category_button(True)
     row_panel()
     item_card()
-    print('wrote 12 contest interface pictures to', os.path.relpath(OUT, ROOT))
+    print('wrote 14 contest interface pictures to', os.path.relpath(OUT, ROOT))
 
 
 if __name__ == '__main__':
