@@ -13,6 +13,9 @@
 #include "game/dressup/itemdetail.h"
 #include "game/dressup/photo_notice.h"
 #include "game/dressup/screen_shot.h"
+#include "game/promo/cross_promotion_manager.h"
+#include "game/promo/icon_ad.h"
+#include "game/promo/no_games_line.h"
 #include "game/salon/animation_off.h"
 #include "game/salon/animation_sound.h"
 #include "game/salon/coins_adder.h"
@@ -79,4 +82,7 @@ void registerGameTypes() {
   engine::registry().add<ZorivUnicornGame_Mode2>();
   engine::registry().add<FindOpponent>();
   engine::registry().add<CardRank>();
+  engine::registry().add<CrossPromotionManager>();
+  engine::registry().add<IconAd>();
+  engine::registry().add<NoGamesLine>();
 }

@@ -93,6 +93,10 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.content)) return std::nullopt;
     } else if (a == "--ads") {
       if (!value(o.adsConfig)) return std::nullopt;
+    } else if (a == "--feed-base") {
+      if (!value(o.feedBase)) return std::nullopt;
+    } else if (a == "--feed-ca") {
+      if (!value(o.feedCa)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -15,6 +15,8 @@
 //   --dump FILE           the active scene as JSON at the end
 //   --content DIR         another content folder (test fixtures)
 //   --ads FILE            how the simulated ad network behaves (fill, latency...)
+//   --feed-base URL       where the cross-promotion feed is fetched from
+//   --feed-ca FILE        a certificate trusted for it besides the system's (tests)
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,16 @@ struct RunOptions {
   std::string dump;
   std::string content;
   std::string adsConfig;
+  std::string feedBase;
+  std::string feedCa;
+};
+
+// --feed-base and --feed-ca as the game reads them: a single instance of the
+// process context (ProcessContext::current().single<FeedOptions>()), empty
+// when not given.
+struct FeedOptions {
+  std::string base;
+  std::string caFile;
 };
 
 // Parses argv (without argv[0]). On a bad option returns nullopt and sets `error`.

@@ -83,6 +83,7 @@ bool Runner::start() {
   ProcessContext::current().single<PicturesFolder>().path = resolvePicturesFolder(
       {options_.picturesDir, options_.headless || options_.fixedStep, data,
        setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
+  ProcessContext::current().single<FeedOptions>() = {options_.feedBase, options_.feedCa};
   setLogFile(data / "log.txt");
   if (options_.seed) seedRandom(*options_.seed);
   setOs(nullptr);
