@@ -42,8 +42,22 @@
 #include "game/screens/velmora_main_menu.h"
 #include "game/screens/velmora_splash_screen.h"
 #include "game/screens/zem_player_selection.h"
+#include "game/side/object_rotator.h"
+#include "game/side/rotate_flare_holder.h"
+#include "game/side/scroller_manager.h"
+#include "game/side/ui_animations_manager.h"
+#include "game/side/bg_sound_controller.h"
+#include "game/side/daily_reward.h"
+#include "game/side/sound_settings.h"
+#include "game/side/game_tutorial.h"
+#include "game/side/zem_consent_script.h"
+#include "game/side/zem_offer_wall.h"
 
 void registerGameTypes() {
+  engine::registry().add<UIAnimationsManager>();
+  engine::registry().add<ObjectRotator>();
+  engine::registry().add<ScrollerManager>();
+  engine::registry().add<RotateFlareHolder>();
   engine::registry().add<VELMORA_SplashScreen>();
   engine::registry().add<ZEM_GameController>();
   engine::registry().add<Animationoff>();
@@ -85,4 +99,10 @@ void registerGameTypes() {
   engine::registry().add<CrossPromotionManager>();
   engine::registry().add<IconAd>();
   engine::registry().add<NoGamesLine>();
+  engine::registry().add<GameTutorial>();
+  engine::registry().add<ZEM_ConsentScript>();
+  engine::registry().add<ZEM_OfferWall>();
+  engine::registry().add<DailyReward>();
+  engine::registry().add<BgSoundController>();
+  engine::registry().add<SoundSettings>();
 }

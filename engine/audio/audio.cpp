@@ -49,11 +49,26 @@ void Audio::setMasterVolume(float volume) {
   mirrorAll();
 }
 
+namespace {
+int slotOf(AudioChannel channel) {
+  const int slot = static_cast<int>(channel);
+  return slot >= 0 && slot < kAudioChannelCount ? slot : 0;  // a stray value counts as effects
+}
+}  // namespace
+
+float Audio::channelVolume(AudioChannel channel) const { return channelVolumes_[slotOf(channel)]; }
+
+void Audio::setChannelVolume(AudioChannel channel, float volume) {
+  channelVolumes_[slotOf(channel)] = heardVolume(volume, 1, 1, false);
+  mirrorAll();
+}
+
 std::vector<PlayingSound> Audio::playing() const {
   std::vector<PlayingSound> out;
   for (const Voice& v : voices_) {
     if (!sourceOf(v)) continue;
-    out.push_back({v.path, sourceOf(v), volumeOf(v), v.loop, v.oneShot, v.paused, v.heardSeconds});
+    const AudioSource* s = sourceOf(v);
+    out.push_back({v.path, s, volumeOf(v), s->channel, v.loop, v.oneShot, v.paused, v.heardSeconds});
   }
   return out;
 }
@@ -65,7 +80,7 @@ const AudioSource* Audio::sourceOf(const Voice& voice) {
 
 float Audio::volumeOf(const Voice& voice) const {
   const AudioSource* s = sourceOf(voice);
-  return s ? heardVolume(masterVolume_, s->volume, voice.scale, s->mute) : 0;
+  return s ? heardVolume(masterVolume_ * channelVolume(s->channel), s->volume, voice.scale, s->mute) : 0;
 }
 
 void Audio::startVoice(AudioSource& source, const std::string& path, std::shared_ptr<AudioClip> clip,

@@ -10,6 +10,9 @@
 // advances in the frame after the one that started it, so n frames later it
 // has been heard for exactly n frames.
 //
+// Each source is on a channel (Effects or Music) with a volume of its own,
+// so the player's music and sound switches act on what is playing at once.
+//
 // The global pause holds every sound where it is; sources that were playing
 // still report isPlaying(), since their sound carries on when the pause ends.
 // Sounds started during the pause begin when it ends.
@@ -24,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_channel.h"
 #include "engine/core/anchor.h"
 #include "engine/core/engine.h"
 
@@ -36,7 +40,8 @@ class AudioSource;
 struct PlayingSound {
   std::string clip;               // content path, "audio/tap.wav"
   const AudioSource* source = nullptr;
-  float volume = 0;               // as heard, 0..1: master, source, one-shot scale and mute applied
+  float volume = 0;               // as heard, 0..1: master, channel, source, one-shot scale and mute applied
+  AudioChannel channel = AudioChannel::Effects;
   bool loop = false;
   bool oneShot = false;
   bool paused = false;            // by its source (the global pause is Audio::paused())
@@ -52,6 +57,8 @@ class Audio : public Service {
   void setPaused(bool paused);
   float masterVolume() const { return masterVolume_; }
   void setMasterVolume(float volume);  // clamped to 0..1
+  float channelVolume(AudioChannel channel) const;
+  void setChannelVolume(AudioChannel channel, float volume);  // clamped to 0..1; 1 at first
 
   // True when sounds reach a device; false when they run silently.
   bool audible() const { return output_ != nullptr; }
@@ -108,6 +115,7 @@ class Audio : public Service {
   std::vector<std::string> playLog_;
   bool paused_ = false;
   float masterVolume_ = 1;
+  float channelVolumes_[kAudioChannelCount] = {1, 1};
 };
 
 }  // namespace engine

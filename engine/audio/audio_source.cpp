@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void AudioSource::fields(FieldVisitor& v) { ENGINE_FIELDS(v, clip, volume, loop, mute, playOnAwake); }
+void AudioSource::fields(FieldVisitor& v) { ENGINE_FIELDS(v, clip, volume, loop, mute, playOnAwake, channel); }
 
 void AudioSource::ops(OpTable<AudioSource>& op) {
   op("Play", &AudioSource::play);

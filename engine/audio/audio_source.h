@@ -3,6 +3,8 @@
 //   { "type": "AudioSource", "fields": { "clip": "audio/hum.wav", "volume": 0.6,
 //     "loop": true, "playOnAwake": false } }
 //
+// - channel: Effects (the default) or Music; the Audio service's volume for
+//   that channel applies to every sound of the source, one-shots too.
 // - playOnAwake: the clip starts each time the source becomes enabled on an
 //   active object (not when it has no clip: such sources only fire one-shots).
 // - A disabled source, or one on an inactive object, plays nothing: play()
@@ -16,6 +18,7 @@
 //   stop() ends them all.
 #pragma once
 
+#include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
@@ -32,6 +35,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool mute = false;
   bool playOnAwake = true;
+  AudioChannel channel = AudioChannel::Effects;
 
   void fields(FieldVisitor& v) override;
   static void ops(OpTable<AudioSource>& op);

@@ -1,7 +1,8 @@
 // The operating-system services of a run with SDL: the screen saver follows
-// keep-awake, quitting hides the window at once, and accepted links open in
-// the desktop's browser through xdg-open (never in a headless run, where
-// they are only recorded); a share shows the share panel in a window.
+// keep-awake, quitting hides the window at once, and accepted links (web
+// links, and the game's own documents as file URLs of its content folder)
+// open through xdg-open (never in a headless run, where they are only
+// recorded); a share shows the share panel in a window.
 // Multi-touch is the base class's flag, which the
 // frontend reads.
 #pragma once

@@ -1,7 +1,9 @@
 #include "engine/platform/os_services.h"
 
 #include <cctype>
+#include <system_error>
 
+#include "engine/core/asset.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -16,20 +18,34 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-std::unique_ptr<OsServices>& installed() {
-    static std::unique_ptr<OsServices> services;
-    return services;
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
-}  // namespace
-
-bool isOpenableUrl(std::string_view url) {
-    // Spaces and control characters have no place in a link and could confuse
-    // whatever opens it.
-    for (char c : url) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7f) return false;
+// nullopt for a broken escape or an encoded NUL.
+std::optional<std::string> percentDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int high = hexValue(text[i + 1]);
+        const int low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        const char decoded = static_cast<char>(high * 16 + low);
+        if (decoded == '\0') return std::nullopt;
+        out += decoded;
+        i += 2;
     }
+    return out;
+}
+
+bool isWebLink(std::string_view url) {
     std::string_view rest;
     if (startsWithIgnoringCase(url, "http://")) {
         rest = url.substr(7);
@@ -47,11 +63,94 @@ bool isOpenableUrl(std::string_view url) {
     return !host.empty();
 }
 
+bool hasControlOrSpace(std::string_view text) {
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f) return true;
+    }
+    return false;
+}
+
+std::unique_ptr<OsServices>& installed() {
+    static std::unique_ptr<OsServices> services;
+    return services;
+}
+
+}  // namespace
+
+bool isOpenableUrl(std::string_view url) {
+    // Spaces and control characters have no place in a link and could confuse
+    // whatever opens it.
+    if (hasControlOrSpace(url)) return false;
+    return isWebLink(url) || isContentFileUrl(url);
+}
+
+bool isContentFileUrl(std::string_view url) {
+    constexpr std::string_view scheme = "file://";
+    if (hasControlOrSpace(url) || !startsWithIgnoringCase(url, scheme)) return false;
+    const std::string_view rest = url.substr(scheme.size());
+    // "file://host/..." names another machine's file; only the empty host is ours.
+    if (!rest.starts_with('/')) return false;
+    // What is checked must be what gets opened: no part the opener reads apart.
+    if (rest.find_first_of("?#") != std::string_view::npos) return false;
+    const std::optional<std::string> decoded = percentDecoded(rest);
+    if (!decoded) return false;
+    const std::filesystem::path written(*decoded);
+    for (const auto& segment : written) {
+        if (segment == "..") return false;
+    }
+    std::error_code failed;
+    const std::filesystem::path file = std::filesystem::canonical(written, failed);
+    if (failed || !std::filesystem::is_regular_file(file, failed)) return false;
+    const std::filesystem::path root = std::filesystem::canonical(contentRoot(), failed);
+    if (failed) return false;
+    const std::filesystem::path inside = file.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != ".." && inside != ".";
+}
+
+std::string fileUrlOf(const std::filesystem::path& absoluteFile) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (char c : absoluteFile.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0x0f];
+        }
+    }
+    return url;
+}
+
+void openLink(const std::string& link) {
+    if (link.find(':') != std::string::npos) {
+        os().openUrl(link);
+        return;
+    }
+    std::string error;
+    const std::optional<std::filesystem::path> file = contentFile(link, error);
+    if (!file) {
+        logWarning("os: cannot open the link '" + link + "': " + error);
+        return;
+    }
+    std::error_code failed;
+    const std::filesystem::path canonical = std::filesystem::canonical(*file, failed);
+    if (failed) {
+        logWarning("os: cannot open the link '" + link + "': no such file in the content folder (" +
+                   failed.message() + ")");
+        return;
+    }
+    os().openUrl(fileUrlOf(canonical));
+}
+
 OsServices::~OsServices() = default;
 
 bool OsServices::acceptUrl(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        logWarning("os: refused to open '" + url + "': only http and https links with a host are opened");
+        logWarning("os: refused to open '" + url +
+                   "': only http and https links with a host, and files inside the game's content folder, are opened");
         return false;
     }
     if (openedUrls_.size() == kOpenedUrlsKept) openedUrls_.erase(openedUrls_.begin());

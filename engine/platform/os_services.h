@@ -1,15 +1,34 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// True only for http:// and https:// links (scheme in any case) with a host.
+// True for http:// and https:// links (scheme in any case) with a host, and
+// for file URLs of the game's own content (isContentFileUrl). Nothing else:
+// no other scheme, no other file.
 bool isOpenableUrl(std::string_view url);
+
+// True for a "file:///..." URL (no host) whose path, percent-decoded, holds
+// no ".." segment, no query or fragment, and names an existing regular file
+// that is still inside the content folder once both are canonicalised (so a
+// symlink cannot lead out of it). The game's documents ship as content.
+bool isContentFileUrl(std::string_view url);
+
+// The file URL of an existing file (absolute path, percent-encoded).
+std::string fileUrlOf(const std::filesystem::path& absoluteFile);
+
+// A link as the game's scenes write it: one holding ':' is a URL, opened as
+// written ("https://..."); anything else is a content-relative file
+// ("legal/privacy.html"), opened as the file URL of its canonical path.
+// Whatever cannot be opened is logged with the reason; nothing else happens.
+void openLink(const std::string& link);
 
 // What the game asks of the operating system. The base class is the headless
 // behaviour: it checks and records requests and tells the listeners. The media

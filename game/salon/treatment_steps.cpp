@@ -76,6 +76,7 @@ Routine TreatmentSteps::run() {
     if (pointerHeld()) co_await until([] { return !pointerHeld(); });
     showStep(i);
     co_await until([this, i] { return steps[i].reached(stepStartColors_); });
+    for (const OpCall& call : steps[i].onCompleted) call.invoke();
     co_await seconds(nextStepDelay);
     if (steps[i].tool) steps[i].tool->setActive(false);
   }

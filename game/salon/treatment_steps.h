@@ -2,7 +2,9 @@
 // steps, each switching on one tool from the tool tray and waiting for its
 // goal, then `nextStepDelay`, then switching it off. After the last step the
 // level is complete: the `onComplete` calls run once (the scene binds the
-// level controller's LevelComplete there).
+// level controller's LevelComplete there). A step's own `onCompleted` calls
+// run once as its goal is reached, before the delay (a tutorial hears of
+// each step done there).
 //
 // A tool is switched on only while the pointer is up: when the finger still
 // holds the last tool (or anything else), the next waits for it to lift. So
@@ -53,8 +55,11 @@ struct TreatmentStep {
   std::vector<std::string> parameters;
   float top = 10;
   engine::Ref<engine::GameObject> shown;
+  std::vector<engine::OpCall> onCompleted;  // run once when the goal is reached
 
-  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, hint, tool, goal, images, drag, hair, parameters, top, shown); }
+  void fields(engine::FieldVisitor& v) {
+    ENGINE_FIELDS(v, hint, tool, goal, images, drag, hair, parameters, top, shown, onCompleted);
+  }
   // `before`: the images' colours when the step began (ImagesTinted).
   bool reached(const std::vector<engine::Color>& before) const;
 };

@@ -54,8 +54,8 @@ void setAudioPaused(bool paused) { Engine::current().service<Audio>().setPaused(
 
 void ZEM_GameController::fields(FieldVisitor& v) {
   ENGINE_FIELDS(v, soundProps, gameplay_UI, playerProps, gameplay_Level_Props, isDebug, playLevel, currentPlayer,
-                currentTexture, PreviousScene, NextScene, GameWinDelay, GameLooseDelay, totalMinutes, totalSeconds,
-                levelTime, _Minutes, _Seconds, _Zero, _Colon, timerPaused, currentLevel, totalReward, levelStars);
+                currentTexture, PreviousScene, NextScene, GameWinDelay, GameLooseDelay, onPausePanelShown,
+                onLevelCompletePanelShown, onLevelFailPanelShown, totalMinutes, totalSeconds, levelTime, _Minutes, _Seconds, _Zero, _Colon, timerPaused, currentLevel, totalReward, levelStars);
 }
 
 void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
@@ -298,6 +298,7 @@ void ZEM_GameController::LevelComplete() {
     return;
   }
   levelOver_ = true;
+  completed_ = true;
   // The time left is what the bonus pays for, and a finished level cannot
   // run out of time afterwards.
   stopRoutine(clockRoutine_);
@@ -332,6 +333,7 @@ Routine ZEM_GameController::LevelCompleteAction() {
     if (GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked) save.LevelsUnlocked += 1;
     if (gameplay_UI.levelCompleteStars) gameplay_UI.levelCompleteStars->Show(levelStars);
     gameplay_UI.levelCompletePanel->setActive(true);
+    runCalls(onLevelCompletePanelShown);
     analytics.EventCompleted(kAnalyticsScene, "gameplay_" + levelNumber() + "_completed", "started");
   }
   gameplay_UI.totalCoins->setText(std::to_string(save.Coins));
@@ -343,6 +345,7 @@ Routine ZEM_GameController::LevelCompleteAction() {
 void ZEM_GameController::LevelFailed() {
   if (!hasLevel() || levelOver_) return;
   levelOver_ = true;
+  failed_ = true;
   Gameplay_Level_Props& l = level();
   // A failed level pays no bonus; the scene's rates come back with the next load.
   l.timeReward = 0;
@@ -356,7 +359,7 @@ void ZEM_GameController::LevelFailed() {
   if (gameplay_UI.levelFailedCoins) gameplay_UI.levelFailedCoins->setText(std::to_string(int64_t{save.Coins} - coinsBefore));
   VELMORA_SaveLoad::SaveProgress();  // the consolation coins are progress too
   hidePlayerControls();
-  startRoutine(LevelFailedAction());
+  failRoutine_ = startRoutine(LevelFailedAction());
 }
 
 Routine ZEM_GameController::LevelFailedAction() {
@@ -364,10 +367,67 @@ Routine ZEM_GameController::LevelFailedAction() {
   soundProps.bgMusic->stop();
   playIfOn(soundProps.loseSFX);
   gameplay_UI.levelFailPanel->setActive(true);
+  runCalls(onLevelFailPanelShown);
   gameplay_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
   setTimeScale(0);
   ShowAds(0);
   LogEvents::Instance().EventFailed(kAnalyticsScene, "gameplay_" + levelNumber() + "_failed", "completed");
+}
+
+bool ZEM_GameController::ResumeFailedLevel(int32_t extraSeconds) {
+  if (!failed_) {
+    logWarning("ZEM_GameController: only a failed level can play on");
+    return false;
+  }
+  failed_ = false;
+  levelOver_ = false;
+  // Played on inside the loose delay, the failure panel must not follow.
+  stopRoutine(failRoutine_);
+  const int64_t remaining = std::clamp<int64_t>(
+      int64_t{totalMinutes} * 60 + totalSeconds + std::max(0, extraSeconds), 0, 24 * 3600);
+  totalMinutes = static_cast<int32_t>(remaining / 60);
+  totalSeconds = static_cast<int32_t>(remaining % 60);
+  SetTime();
+  GameManager::Instance().showStats = false;  // the clock stops at the next tick while it is set
+  gameplay_UI.levelFailPanel->setActive(false);
+  if (hasPlayer())
+    if (Ref<GameObject>& controls = playerProps[currentPlayer].playerControls) controls->setActive(true);
+  playIfOn(soundProps.bgMusic);
+  timerPaused = false;
+  setTimeScale(1);
+  if (level().isTimeBased) startClock();
+  LogEvents::Instance().Event(kAnalyticsScene, "gameplay_" + levelNumber() + "_revived", "started");
+  return true;
+}
+
+bool ZEM_GameController::SkipLevel() {
+  if (!hasNextLevel()) {
+    logWarning("ZEM_GameController: no level after level " + levelNumber() + " to skip to");
+    return false;
+  }
+  if (levelOver_ || exit_.leaving()) {
+    logWarning("ZEM_GameController: level " + levelNumber() + " is over; nothing to skip");
+    return false;
+  }
+  SaveData& save = SaveData::Instance();
+  const bool opensNext = GameManager::Instance().selectedLevel + 1 == save.LevelsUnlocked;
+  const int32_t levelBefore = GameManager::Instance().selectedLevel;
+  NextLevel();
+  if (!exit_.leaving()) {
+    GameManager::Instance().selectedLevel = levelBefore;  // the next scene did not open: still this level
+    return false;
+  }
+  // Leaving: the clock must not run out, nor the level end, under the load.
+  levelOver_ = true;
+  stopRoutine(clockRoutine_);
+  if (opensNext) save.LevelsUnlocked += 1;
+  VELMORA_SaveLoad::SaveProgress();
+  return true;
+}
+
+void ZEM_GameController::runCalls(const std::vector<OpCall>& calls) {
+  // Each call logs its own failure; the others still run.
+  for (const OpCall& call : calls) call.invoke();
 }
 
 // ---------------------------------------------------------------- pause
@@ -380,6 +440,7 @@ void ZEM_GameController::PauseGame() {
   setTimeScale(0);
   setAudioPaused(true);
   gameplay_UI.pausePanel->setActive(true);
+  runCalls(onPausePanelShown);
 }
 
 void ZEM_GameController::ResumeGame() {

@@ -128,6 +128,11 @@ class ZEM_GameController : public engine::Component {
   Scenes NextScene = Scenes::MyGamePlay;       // opened by NextLevel
   float GameWinDelay = 0;    // game seconds before the completion panel
   float GameLooseDelay = 0;  // game seconds before the failure panel
+  // Run as each panel opens, once the controller has shown it: what stands
+  // on a panel and depends on the moment (an offer wall's EnableOfferWalls).
+  std::vector<engine::OpCall> onPausePanelShown;
+  std::vector<engine::OpCall> onLevelCompletePanelShown;
+  std::vector<engine::OpCall> onLevelFailPanelShown;
 
   // --- run-time state
   int32_t totalMinutes = 0;
@@ -158,6 +163,21 @@ class ZEM_GameController : public engine::Component {
   // Pays the level's reward once more (the completion panel's offer, the
   // offer wall's coin boost); every call pays again.
   void DoubleYourReward();
+  // A failed level plays on: its failure panel closes, `extraSeconds` more
+  // go on the clock and it counts again. The lose reward already paid stays,
+  // and so do the bonus rates the failure cleared. False, changing nothing,
+  // unless the level has failed.
+  bool ResumeFailedLevel(int32_t extraSeconds);
+  // Leaves for the next level without finishing this one and without a
+  // reward; the next level opens as completing this one would open it.
+  // False, changing nothing, on the last level or once the level is over.
+  bool SkipLevel();
+
+  bool hasNextLevel() const {
+    return hasLevel() && currentLevel < static_cast<int32_t>(gameplay_Level_Props.size()) - 1;
+  }
+  bool levelCompleted() const { return completed_; }
+  bool levelFailed() const { return failed_; }
 
   // --- the screen's own steps
   void SetTime();
@@ -181,10 +201,14 @@ class ZEM_GameController : public engine::Component {
   void startClock();
   void hidePlayerControls();
   void leave(std::string sceneName, const char* analyticsId);
+  static void runCalls(const std::vector<engine::OpCall>& calls);
   std::string levelNumber() const { return std::to_string(currentLevel + 1); }
 
   engine::RoutineId clockRoutine_ = 0;
   double startedAt_ = 0;    // game time when the screen started: play time stands under its panels
   bool levelOver_ = false;  // completed or failed: the other outcome cannot follow
+  bool completed_ = false;  // completed (not skipped)
+  bool failed_ = false;     // failed, and not played on since
+  engine::RoutineId failRoutine_ = 0;  // the wait before the failure panel
   ScreenExit exit_;         // a way out is under way: later presses do nothing
 };

@@ -5,7 +5,9 @@
 //
 // Steps, in this order, each only when asked: game time scale 1; audio
 // output un-paused; master volume 1; the progress load guard; the screen
-// kept awake; multi-touch off; what the ads may do on this screen.
+// kept awake; multi-touch off; what the ads may do on this screen. Always,
+// after the load guard: the player's music and sound switches (they come
+// with the progress).
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/screens/screen_start.h"
+#include "game/side/zem_consent_script.h"
 
 using namespace engine;
 
@@ -37,6 +38,8 @@ void VELMORA_MainMenu::LoadScene() {
 }
 
 void VELMORA_MainMenu::Exit() { os().quit(); }
+
+void VELMORA_MainMenu::PrivacyPolicy() { openLink(ZEM_ConsentScript::kPrivacyPolicyFile); }
 
 // The record in memory is untouched, so the load step, finding no file,
 // writes the same progress to a new one.

@@ -79,8 +79,9 @@ class VELMORA_MainMenu : public engine::Component {
   // Buttons of the menu that do nothing yet.
   void RateUs() {}
   void MoreFunBtn() {}
-  void PrivacyPolicy() {}
   void UpdateStatus() {}
+  // The privacy policy the prompt before the game links to.
+  void PrivacyPolicy();
 
   // The timed bar over loadTime, then level selection.
   void LoadScene();

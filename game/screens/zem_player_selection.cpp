@@ -71,13 +71,16 @@ void ZEM_PlayerSelection::SetInitialValues() {
 
 void ZEM_PlayerSelection::PlayerSelectionSettings() {
   const SaveData& save = SaveData::Instance();
-  if (!save.isMusic) soundProps.bgMusic->setEnabled(false);
+  // A scene without one of these sounds simply has nothing to silence.
+  auto silence = [](engine::Ref<engine::AudioSource>& source) {
+    if (source) source->setEnabled(false);
+  };
+  if (!save.isMusic) silence(soundProps.bgMusic);
   if (!save.isSound) {
-    soundProps.defaultBtnSFX->setEnabled(false);
-    soundProps.nextBtnSFX->setEnabled(false);
-    soundProps.backBtnSFX->setEnabled(false);
-    soundProps.selectionBtnSFX->setEnabled(false);
-    soundProps.purchasingSFX->setEnabled(false);
+    for (engine::Ref<engine::AudioSource>* source : {&soundProps.defaultBtnSFX, &soundProps.nextBtnSFX,
+                                                     &soundProps.backBtnSFX, &soundProps.selectionBtnSFX,
+                                                     &soundProps.purchasingSFX})
+      silence(*source);
   }
 }
 

@@ -192,7 +192,9 @@ TEST(PlayerSelectionProfile, AvatarIndexOutsideThePicturesShowsNone) {
     s.open();
     auto& picture = s.component<engine::Image>("Canvas/Profile/Avatar");
     EXPECT_EQ(picture.enabled(), c.shown);
-    if (c.shown) EXPECT_EQ(picture.sprite(), s.screen().playerAvatars[0].get());
+    if (c.shown) {
+      EXPECT_EQ(picture.sprite(), s.screen().playerAvatars[0].get());
+    }
     EXPECT_EQ(log.contains("avatar " + std::to_string(c.avatar)), !c.shown);
     EXPECT_TRUE(s.shown("Canvas/Side")) << "the screen goes on";
   }

@@ -1,0 +1,124 @@
+#include "game/side/zem_offer_wall.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/platform/log.h"
+#include "game/ads/my_ads_manager.h"
+#include "game/core/zem_ads_manager.h"
+#include "game/salon/zem_game_controller.h"
+
+using namespace engine;
+
+using OfferReward = Rewarded_Videos_Properties::RewardType;
+
+void ZEM_OfferWall::ops(OpTable<ZEM_OfferWall>& op) {
+  op("EnableOfferWalls", &ZEM_OfferWall::EnableOfferWalls);
+  op("DisableOfferWalls", &ZEM_OfferWall::DisableOfferWalls);
+}
+
+void ZEM_OfferWall::start() {
+  SetupOfferWalls();
+  DisableOfferWalls();
+}
+
+void ZEM_OfferWall::SetupOfferWalls() {
+  // A second set-up would ask for two videos a press.
+  if (setUp_) return;
+  setUp_ = true;
+  for (size_t i = 0; i < videosProperties.size(); ++i) {
+    const Ref<Button>& button = videosProperties[i].AdVideoBtn;
+    if (!button) continue;
+    // The button may outlive the wall (it is another object): the press
+    // looks whether the wall is still there.
+    button->addListener([self = Ref<ZEM_OfferWall>(this), index = static_cast<int32_t>(i)] {
+      if (self) self->ShowRewardedVideo(index);
+    });
+  }
+}
+
+void ZEM_OfferWall::ShowRewardedVideo(int32_t _Index) {
+  if (!hasOffer(_Index)) {
+    logError("ZEM_OfferWall: offer " + std::to_string(_Index) + " is not among the " +
+             std::to_string(videosProperties.size()) + " offers; no video asked for");
+    return;
+  }
+  rewardIndex = _Index;
+  ZEM_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
+  MyAdsManager* ads = MyAdsManager::Instance();
+  if (ads && ads->isAdmobRewardedAvailable) {
+    // Paid only for a video watched to the end, maybe after this screen has
+    // gone: the action looks whether the wall is still there.
+    ads->ShowRewardedVideos([self = Ref<ZEM_OfferWall>(this)] {
+      if (self) self->RewardedVideoCompleted();
+    });
+    return;
+  }
+  if (noVideoNotice) noVideoNotice->setActive(true);
+  else logWarning("ZEM_OfferWall: no video is ready, and no notice to say so");
+}
+
+void ZEM_OfferWall::RewardedVideoCompleted() {
+  if (!hasOffer(rewardIndex)) {
+    logError("ZEM_OfferWall: the watched video was for offer " + std::to_string(rewardIndex) + ", not among the " +
+             std::to_string(videosProperties.size()) + " offers; nothing paid");
+    return;
+  }
+  ZEM_GameController* controller = levelController();
+  switch (videosProperties[rewardIndex].rewardType) {
+    case OfferReward::coinsBoost:
+      if (!controller) break;
+      if (!controller->levelCompleted()) {
+        logWarning("ZEM_OfferWall: no completed level whose reward to double");
+      } else if (rewardDoubled_) {
+        logWarning("ZEM_OfferWall: this level's reward was already doubled");
+      } else {
+        rewardDoubled_ = true;
+        controller->DoubleYourReward();
+      }
+      break;
+    case OfferReward::revivePlayer:
+      logInfo("Revive Player");
+      if (controller) controller->ResumeFailedLevel(kReviveSeconds);
+      break;
+    case OfferReward::skipLevel:
+      logInfo("Skip Level");
+      if (controller) controller->SkipLevel();
+      break;
+  }
+  DisableOfferWalls();
+}
+
+void ZEM_OfferWall::EnableOfferWalls() { showOffers(true, true); }
+
+void ZEM_OfferWall::DisableOfferWalls() { showOffers(false, false); }
+
+void ZEM_OfferWall::showOffers(bool on, bool onlyThosePaying) {
+  const ZEM_GameController* controller = onlyThosePaying ? levelController() : nullptr;
+  for (const Rewarded_Videos_Properties& offer : videosProperties) {
+    const bool shown = on && (!onlyThosePaying || canPayNow(offer, controller));
+    if (offer.rewardPanel) offer.rewardPanel->setActive(shown);
+    else if (offer.AdVideoBtn) offer.AdVideoBtn->gameObject().setActive(shown);
+  }
+}
+
+bool ZEM_OfferWall::canPayNow(const Rewarded_Videos_Properties& offer, const ZEM_GameController* controller) const {
+  if (!controller) return true;  // not a level screen: the screen's own panels decide
+  switch (offer.rewardType) {
+    case OfferReward::coinsBoost: return controller->levelCompleted() && !rewardDoubled_;
+    case OfferReward::revivePlayer: return controller->levelFailed();
+    case OfferReward::skipLevel:
+      return controller->hasNextLevel() && !controller->levelCompleted() && !controller->levelFailed();
+  }
+  return false;
+}
+
+ZEM_GameController* ZEM_OfferWall::levelController() const {
+  const Scene* scene = gameObject().scene();
+  if (!scene) return nullptr;
+  for (const auto& root : scene->roots())
+    for (ZEM_GameController* c : root->getComponentsInChildren<ZEM_GameController>())
+      if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
