@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/game_types.h"
+#include "game/promo/games_info.h"
+#include "game/promo/promo_feed_reader.h"
 
 namespace fuzz {
 
@@ -121,7 +124,7 @@ std::span<const Target> targets() {
       {"json_input", jsonInput},     {"progress_load", progressLoad}, {"settings_store", settingsStore},
       {"scene_loader", sceneLoader}, {"prefab_loader", prefabLoader}, {"script_reader", scriptReader},
       {"png_decoder", pngDecoder},   {"ad_config", adConfig},
-      {"user_dirs", userDirs},
+      {"user_dirs", userDirs},       {"promo_feed", promoFeed},
   };
   return all;
 }
@@ -302,6 +305,43 @@ std::string userDirs(Bytes input) {
   for (unsigned char c : folder->string())
     if (c < 0x20 || c == 0x7F) return "took a folder with a control character";
   if (folder->lexically_normal() == home.lexically_normal()) return "took home itself";
+  return {};
+}
+
+namespace {
+
+// The record as the feed sees it, with which entries hold an icon: an icon
+// is no field, so the written record alone would not show one lost.
+std::string feedRecord(GamesInfo& record) {
+  std::string shown = engine::writeRecord(record).dump();
+  for (const GamesData& game : record.gamesData) shown += game.appIcon ? " icon" : " none";
+  return shown;
+}
+
+}  // namespace
+
+std::string promoFeed(Bytes input) {
+  const std::string_view text = asText(input);
+  const auto icon = std::make_shared<engine::Texture>(2, 2);
+  GamesInfo held({GamesData{"2.1", "Held", "https://example.com/held", icon}},
+                 AdsData{true, "House", "House", "House"});
+  const std::string before = feedRecord(held);
+
+  GamesInfo record = held;
+  const FeedRead first = applyFeedText(text, record);
+  if (first.refused) {
+    if (first.refusal.empty()) return "refused without a reason";
+    if (!first.refusal.starts_with("the feed"))
+      return "refused with a reason that does not name the feed: '" + first.refusal + "'";
+    if (feedRecord(record) != before) return "a refused feed changed the record";
+    if (record.gamesData.size() != 1 || record.gamesData[0].appIcon != icon) return "a refused feed lost the icon held";
+    return {};
+  }
+  if (!first.refusal.empty()) return "accepted with a reason: " + first.refusal;
+  const std::string once = feedRecord(record);
+  const FeedRead second = applyFeedText(text, record);
+  if (second.refused) return "the same feed refused the second time: " + second.refusal;
+  if (feedRecord(record) != once) return "a second application of the same feed gave another record";
   return {};
 }
 

@@ -49,5 +49,9 @@ std::string pngDecoder(Bytes input);
 std::string adConfig(Bytes input);
 // A user-dirs.dirs file: the pictures entry read and turned into a folder.
 std::string userDirs(Bytes input);
+// applyFeedText on the input as the cross-promotion feed, onto a record
+// held from before: a refused feed leaves it as it was, an accepted one is
+// what a second application of the same text gives.
+std::string promoFeed(Bytes input);
 
 }  // namespace fuzz

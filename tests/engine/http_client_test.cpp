@@ -2,16 +2,6 @@
 // answers it passes on, the ones it refuses, and when callbacks are dropped.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +17,8 @@
 #include "engine/core/registry.h"
 #include "engine/gfx/texture.h"
 #include "engine/net/http_client.h"
+#include "tests/support/https_server.h"
 #include "tests/support/test_host.h"
-
-extern char** environ;
 
 using namespace engine;
 using engine::net::HttpClient;
@@ -40,95 +29,10 @@ using engine::net::RequestId;
 namespace {
 
 namespace fs = std::filesystem;
-
-bool haveOpenssl() { return std::system("command -v openssl >/dev/null 2>&1") == 0; }
-
-// scripts/promo-server serving a folder, stopped with SIGTERM at the end.
-class PromoServer {
- public:
-  PromoServer(const fs::path& folder, const std::string& certName) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    // The server's request log would fill the test output; kept for a failed start.
-    errorLog = folder.parent_path() / (folder.filename().string() + "-" + certName + ".log");
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string script = std::string(SALON_SOURCE_DIR) + "/scripts/promo-server";
-    std::vector<std::string> args{"bash", script, "--port", "0", "--name", certName, folder.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&pid_, "bash", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    readHeader(out[0]);
-    close(out[0]);
-  }
-  ~PromoServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-  bool ready() const { return !url.empty() && !ca.empty(); }
-
-  std::string url;  // "https://localhost:PORT/"
-  std::string ca;
-  fs::path errorLog;
-
- private:
-  // The script's first two lines: "url ..." and "ca ...".
-  void readHeader(int fd) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::count(text.begin(), text.end(), '\n') < 2 && std::chrono::steady_clock::now() < deadline) {
-      pollfd p{fd, POLLIN, 0};
-      if (poll(&p, 1, 200) <= 0) continue;
-      char buf[256];
-      const ssize_t n = read(fd, buf, sizeof buf);
-      if (n <= 0) break;
-      text.append(buf, static_cast<size_t>(n));
-    }
-    size_t at = 0;
-    while (at < text.size()) {
-      const size_t end = text.find('\n', at);
-      if (end == std::string::npos) break;
-      const std::string line = text.substr(at, end - at);
-      if (line.rfind("url ", 0) == 0) url = line.substr(4);
-      if (line.rfind("ca ", 0) == 0) ca = line.substr(3);
-      at = end + 1;
-    }
-  }
-  pid_t pid_ = -1;
-};
-
-// A port that takes connections (the kernel completes them) and never answers.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd_, 8) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-      return;
-    port = ntohs(addr.sin_port);
-  }
-  ~SilentListener() { if (fd_ >= 0) close(fd_); }
-  bool someoneConnected() const {
-    pollfd p{fd_, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;
-  }
-  int port = 0;
-
- private:
-  int fd_ = -1;
-};
+using testing_support::haveOpenssl;
+using testing_support::promoServerCommand;
+using testing_support::ServerProcess;
+using testing_support::SilentListener;
 
 std::string pngIhdrOnly(uint32_t width, uint32_t height) {
   std::string b("\x89PNG\r\n\x1a\n", 8);
@@ -200,15 +104,18 @@ class HttpClientTest : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!haveOpenssl()) return;
     served_ = new fs::path(makeServedFolder());
-    trusted_ = new PromoServer(*served_, "localhost");
-    otherName_ = new PromoServer(*served_, "example.invalid");
+    // The servers' request logs would fill the test output; kept for a failed start.
+    trusted_ = new ServerProcess(promoServerCommand(*served_, "localhost"), logOf("localhost"));
+    otherName_ = new ServerProcess(promoServerCommand(*served_, "example.invalid"), logOf("example.invalid"));
+  }
+  static fs::path logOf(const std::string& certName) {
+    return served_->parent_path() / (served_->filename().string() + "-" + certName + ".log");
   }
   static void TearDownTestSuite() {
     delete trusted_;
     delete otherName_;
     if (served_) {
-      for (const char* name : {"localhost", "example.invalid"})
-        fs::remove(served_->parent_path() / (served_->filename().string() + "-" + name + ".log"));
+      for (const char* name : {"localhost", "example.invalid"}) fs::remove(logOf(name));
       fs::remove_all(*served_);
     }
     delete served_;
@@ -217,9 +124,8 @@ class HttpClientTest : public ::testing::Test {
   }
   void SetUp() override {
     if (!haveOpenssl()) GTEST_SKIP() << "openssl is not installed: no local HTTPS server";
-    for (PromoServer* server : {trusted_, otherName_})
-      ASSERT_TRUE(server && server->ready())
-          << "scripts/promo-server did not start: " << (server ? testing_support::fileText(server->errorLog) : "");
+    for (ServerProcess* server : {trusted_, otherName_})
+      ASSERT_TRUE(server && server->ready()) << "scripts/promo-server did not start: " << (server ? server->logText() : "");
     http().setUserAgent("HttpClientTest/1.0");
     http().setTrustedCaFile(trusted_->ca);
   }
@@ -235,13 +141,13 @@ class HttpClientTest : public ::testing::Test {
 
   Engine engine_;
   static fs::path* served_;
-  static PromoServer* trusted_;
-  static PromoServer* otherName_;
+  static ServerProcess* trusted_;
+  static ServerProcess* otherName_;
 };
 
 fs::path* HttpClientTest::served_ = nullptr;
-PromoServer* HttpClientTest::trusted_ = nullptr;
-PromoServer* HttpClientTest::otherName_ = nullptr;
+ServerProcess* HttpClientTest::trusted_ = nullptr;
+ServerProcess* HttpClientTest::otherName_ = nullptr;
 
 struct TextCase {
   const char* name;

@@ -3,16 +3,6 @@
 // server (scripts/promo-server), whose request log tells what was fetched.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,16 +27,18 @@
 #include "game/promo/icon_ad.h"
 #include "game/promo/promo_feed_reader.h"
 #include "game/promo/promo_urls.h"
+#include "tests/support/https_server.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::net::HttpClient;
+using testing_support::haveOpenssl;
 using testing_support::LogCapture;
+using testing_support::ServerProcess;
+using testing_support::SilentListener;
 using testing_support::TestHost;
 
 const fs::path kSource = SALON_SOURCE_DIR;
@@ -212,99 +202,6 @@ TEST(CrossPromotionUrls, FeedBaseComesFromOptionThenEnvironmentThenScene) {
 
 // --------------------------------------------------------------- the servers
 
-bool haveOpenssl() { return std::system("command -v openssl >/dev/null 2>&1") == 0; }
-
-// A server process that prints "url ..." and "ca ..." first; its standard
-// error (the request log) goes to a file. Stopped with SIGTERM.
-class ServerProcess {
- public:
-  ServerProcess(std::vector<std::string> args, fs::path log) : log(std::move(log)) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, this->log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    readHeader(out[0]);
-    close(out[0]);
-  }
-  ~ServerProcess() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-  bool ready() const { return !url.empty() && !ca.empty(); }
-
-  // The paths of the GETs it answered whose path starts with `prefix`.
-  std::vector<std::string> requests(const std::string& prefix) const {
-    const std::string text = testing_support::fileText(log);
-    static const std::regex line("\"GET (\\S+) HTTP/");
-    std::vector<std::string> paths;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
-      if (std::string path = (*it)[1]; path.starts_with(prefix)) paths.push_back(path);
-    return paths;
-  }
-
-  std::string url;  // "https://localhost:PORT/"
-  std::string ca;
-  fs::path log;
-
- private:
-  void readHeader(int fd) {
-    std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::count(text.begin(), text.end(), '\n') < 2 && std::chrono::steady_clock::now() < deadline) {
-      pollfd p{fd, POLLIN, 0};
-      if (poll(&p, 1, 200) <= 0) continue;
-      char buf[256];
-      const ssize_t n = read(fd, buf, sizeof buf);
-      if (n <= 0) break;
-      text.append(buf, static_cast<size_t>(n));
-    }
-    std::istringstream lines(text);
-    for (std::string l; std::getline(lines, l);) {
-      if (l.rfind("url ", 0) == 0) url = l.substr(4);
-      if (l.rfind("ca ", 0) == 0) ca = l.substr(3);
-    }
-  }
-  pid_t pid_ = -1;
-};
-
-// A port that takes connections (the kernel completes them) and never answers.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd_, 8) != 0 ||
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-      return;
-    port = ntohs(addr.sin_port);
-  }
-  ~SilentListener() {
-    if (fd_ >= 0) close(fd_);
-  }
-  bool someoneConnected() const {
-    pollfd p{fd_, POLLIN, 0};
-    return poll(&p, 1, 0) > 0;
-  }
-  int port = 0;
-
- private:
-  int fd_ = -1;
-};
-
 // Answers every GET with a redirect to `target`, over TLS with its own
 // certificate.
 constexpr const char* kRedirectServer = R"(
@@ -392,11 +289,10 @@ class CrossPromotionMenu : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!haveOpenssl()) return;
     served_ = new fs::path(makeServedFolder());
-    const std::string script = (kSource / "scripts/promo-server").string();
     const fs::path logs = served_->parent_path() / (served_->filename().string() + "-logs");
     fs::create_directories(logs);
-    trusted_ = new ServerProcess({"bash", script, "--port", "0", served_->string()}, logs / "trusted.log");
-    otherName_ = new ServerProcess({"bash", script, "--port", "0", "--name", "example.invalid", served_->string()},
+    trusted_ = new ServerProcess(testing_support::promoServerCommand(*served_), logs / "trusted.log");
+    otherName_ = new ServerProcess(testing_support::promoServerCommand(*served_, "example.invalid"),
                                    logs / "other-name.log");
     // The redirect's target: a port where nothing may ever connect.
     httpTarget_ = new SilentListener();
@@ -427,7 +323,7 @@ class CrossPromotionMenu : public ::testing::Test {
     if (!haveOpenssl()) GTEST_SKIP() << "openssl is not installed: no local HTTPS server";
     for (ServerProcess* server : {trusted_, otherName_, redirect_})
       ASSERT_TRUE(server && server->ready())
-          << "a test server did not start: " << (server ? testing_support::fileText(server->log) : "");
+          << "a test server did not start: " << (server ? server->logText() : "");
     unsetenv("SNIP_FEED_BASE");
   }
 
