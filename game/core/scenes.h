@@ -5,7 +5,8 @@
 #include "engine/core/enum_info.h"
 
 enum class Scenes {
-  MySplashScreen = 0,
+  // The prompt before the game: a start with no --scene opens it.
+  Consent = 0,
   MyMainMenu = 1,
   ModeSelection = 2,
   MyPlayerSelection = 3,
@@ -19,9 +20,11 @@ enum class Scenes {
   SalonMode2 = 10,
   SalonMode3 = 11,
   UnicornContest = 12,
+  // Opened by name from the prompt, so it need not be first.
+  MySplashScreen = 13,
 };
 
-ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
+ENGINE_ENUM(Scenes, {{"Consent", 0},
                      {"MyMainMenu", 1},
                      {"ModeSelection", 2},
                      {"MyPlayerSelection", 3},
@@ -33,4 +36,5 @@ ENGINE_ENUM(Scenes, {{"MySplashScreen", 0},
                      {"SalonMode1", 9},
                      {"SalonMode2", 10},
                      {"SalonMode3", 11},
-                     {"UnicornContest", 12}})
+                     {"UnicornContest", 12},
+                     {"MySplashScreen", 13}})

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -36,6 +37,7 @@ const std::string kRedCarpet = "Canvas/ModePanel/Mode2";
 
 PlayRun play(const fs::path& dir, const std::string& steps) {
   fs::create_directories(dir);
+  testing_support::writeAcceptedConsent(dir / "data");
   const fs::path script = dir / "script.json";
   const fs::path trace = dir / "trace.jsonl";
   std::ofstream(script) << "[" << kToModes << ", " << steps << "]";

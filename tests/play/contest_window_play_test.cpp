@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -87,6 +88,7 @@ struct WindowRun {
 // In a window, or headless when `window` is false (the same play, faster).
 WindowRun runInWindow(const fs::path& dir, bool window = true) {
   fs::create_directories(dir);
+  testing_support::writeAcceptedConsent(dir / "data");
   const fs::path scriptFile = dir / "play.json";
   const fs::path trace = dir / "trace.txt";
   std::ofstream(scriptFile) << script();

@@ -1,6 +1,7 @@
 // Kills a whole salon play at random moments, hundreds of times in a row on
-// one data folder: each child process starts the game from the splash (which
-// loads the progress the last one left), goes to level selection and plays
+// one data folder: each child process starts the game at its first scene (the
+// prompt before the game, accepted once beforehand, hands over to the splash,
+// which loads the progress the last one left), goes to level selection and plays
 // level 1 of wash and dry again and again, earning and saving coins, until it
 // is killed with SIGKILL. After every kill the file parses, no coin saved
 // before is lost, and the next start leaves no temporary file behind.
@@ -27,6 +28,7 @@
 #include "game/core/velmora_save_load.h"
 #include "game/game_types.h"
 #include "tests/play/salon_player.h"
+#include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -80,6 +82,7 @@ std::string readText(const std::filesystem::path& file) {
 
 TEST(ProgressKill, AKilledPlayNeverLosesSavedCoinsNorLeavesATemporaryFile) {
   const std::filesystem::path folder = testing_support::uniqueTempDir("kill");
+  testing_support::writeAcceptedConsent(folder);
   const std::filesystem::path file = folder / "SavedGame.json";
   const std::filesystem::path childTemp = testing_support::uniqueTempDir("kill-children");
   std::mt19937 rng(20261224);

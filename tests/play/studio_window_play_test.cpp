@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -77,6 +78,7 @@ WindowRun runInWindow(const fs::path& dir, const std::string& name, const std::s
   const fs::path script = dir / (name + ".json");
   const fs::path trace = dir / (name + ".trace");
   std::ofstream(script) << "[" << steps << "]";
+  testing_support::writeAcceptedConsent(dir / "data");
   const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
                           " --fixed-step --window 1280x720 --seed 7 --data-dir " + (dir / "data").string() +
                           " --pictures-dir " + (dir / "pictures").string() + " --script " + script.string() +

@@ -1,5 +1,5 @@
 // The whole game as a player meets it: from the first scene of the build
-// through the splash, the menu and level selection into the wash-and-dry
+// (the prompt before the game, which she accepts) through the splash, the menu and level selection into the wash-and-dry
 // salon, level 1 played to its completion panel, back to level selection
 // with level 2 open, then to the menu; then a second start of the game keeps
 // what she earned and plays on from level 2.
@@ -12,8 +12,10 @@
 #include "engine/gfx/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
+#include "engine/core/process_context.h"
 #include "game/core/velmora_save_load.h"
 #include "game/game_types.h"
+#include "game/side/zem_consent_script.h"
 #include "tests/play/salon_player.h"
 #include "tests/support/test_host.h"
 
@@ -43,7 +45,10 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
   int coinsEarned = 0;
   {
     TestHost host({}, registerGameTypes);
-    EXPECT_TRUE(on(host, "MySplashScreen")) << "the game starts at build position 0";
+    EXPECT_TRUE(on(host, "Consent")) << "the game starts at build position 0, the prompt";
+    host.step();
+    host.click("op:Yes");
+    waitFor(host, "MySplashScreen", 5);
     waitFor(host, "MyMainMenu", 180);
 
     host.click("op:PlayBtn");
@@ -78,6 +83,7 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
 
   // A second process: a fresh context whose data folder holds the same file.
   TestHost again({}, registerGameTypes);
+  engine::settings().setInt(ZEM_ConsentScript::kFirstTimeKey, 1);  // her answer of the first start
   std::filesystem::copy_file(std::filesystem::temp_directory_path() / "salon-whole-game-save.json",
                              VELMORA_SaveLoad::filePath(), std::filesystem::copy_options::overwrite_existing);
   std::filesystem::remove(std::filesystem::temp_directory_path() / "salon-whole-game-save.json");
