@@ -565,8 +565,10 @@ def contest_component():
 
 
 def sound(name, clip, music=False, loop=None):
-    return obj(name, None, [{"type": "AudioSource", "fields": {
-        "clip": clip, "playOnAwake": music, "loop": music if loop is None else loop}}])
+    fields = {"clip": clip, "playOnAwake": music, "loop": music if loop is None else loop}
+    if music:
+        fields["channel"] = "Music"  # the contest's own music: the menus' music pauses for it
+    return obj(name, None, [{"type": "AudioSource", "fields": fields}])
 
 
 def scene():

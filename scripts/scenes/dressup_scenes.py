@@ -283,7 +283,10 @@ def studio_component(studio):
 
 
 def sound(name, clip, music=False):
-    return obj(name, None, [{"type": "AudioSource", "fields": {"clip": clip, "playOnAwake": music, "loop": music}}])
+    fields = {"clip": clip, "playOnAwake": music, "loop": music}
+    if music:
+        fields["channel"] = "Music"  # the studio's own music: the menus' music pauses for it
+    return obj(name, None, [{"type": "AudioSource", "fields": fields}])
 
 
 def scene(studio):
