@@ -1,9 +1,11 @@
-// The first salon level as a new player meets it: from the main menu to
-// level 1 of Wash & Dry, each tutorial message beside the tool it names and
-// moved on by that tool's step, then the completed level's reward doubled
-// by the offer's video. The play is made in-process and written down as a
-// script, which the salon executable then plays headless from the main menu
-// to the same doubled coins in its saved file.
+// A new player's first day: the consent prompt accepted, the splash, the
+// menu coming in, the daily gift claimed, then level 1 of Wash & Dry with
+// each tutorial message beside the tool it names and moved on by that
+// tool's step, and the completed level's reward doubled by the offer's
+// video. The play is made in-process and written down as a script, which
+// the salon executable then plays headless from the first scene of a fresh
+// data folder to the same coins in its saved file. A second start the same
+// day goes past the prompt at once and has no second gift.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -92,16 +94,45 @@ int runSalon(const std::filesystem::path& dir, const std::string& args) {
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-TEST(TutorialPlay, EachMessageComesWithItsStepAndTheVideoDoublesTheReward) {
-  const auto dir = testing_support::uniqueTempDir("tutorial-play");
+std::vector<std::string> scenesOf(const std::filesystem::path& trace) {
+  std::vector<std::string> scenes;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+    if (e.is_object() && e.value("event", "") == "scene") scenes.push_back(e.value("name", ""));
+  }
+  return scenes;
+}
+
+TEST(FirstDayPlay, ConsentGiftTutorialAndDoubledRewardThenASecondStart) {
+  const auto dir = testing_support::uniqueTempDir("first-day-play");
   const auto shots = dir / "shots";
   std::filesystem::create_directories(shots);
-  int coinsBefore = 0, reward = 0, coinsAfter = 0;
+  int coinsBefore = 0, reward = 0, coinsAfter = 0, gift = 0;
   {
-    TestHost host({}, registerGameTypes, kFps);
-    ASSERT_TRUE(host.load("MyMainMenu"));
+    TestHost host({}, registerGameTypes, kFps);  // at build position 0: the prompt
     ScriptRecorder recorder(host);
-    host.step(3 * kFps);  // the ad manager starts and loads its video meanwhile
+    ASSERT_TRUE(on(host, "Consent"));
+    host.step(2);
+    recorder.screenshot((shots / "consent.png").string());
+    host.step();
+    host.click("op:Yes");
+    ASSERT_TRUE(host.stepUntil([&] { return on(host, "MyMainMenu"); }, 5 * kFps));
+    host.step(12);
+    recorder.screenshot((shots / "menu.png").string());  // the buttons coming in
+    host.step(kFps);
+
+    const int coinsAtStart = SaveData::Instance().Coins;
+    host.click("Canvas/Menu/TopBar/Daily");
+    host.step(2);
+    recorder.screenshot((shots / "daily.png").string());
+    host.step();
+    host.click("Canvas/Daily/Card/Claim");
+    host.step();
+    gift = SaveData::Instance().Coins - coinsAtStart;
+    EXPECT_EQ(gift, 100) << "the first day's gift";
+    host.click("Canvas/Daily/Card/Close");
+    host.step(kFps);  // the ad manager has its video by now
     coinsBefore = SaveData::Instance().Coins;
     host.click("op:PlayBtn");
     ASSERT_TRUE(host.stepUntil([&] { return on(host, "MyLevelSelection"); }, 5 * kFps));
@@ -168,19 +199,43 @@ TEST(TutorialPlay, EachMessageComesWithItsStepAndTheVideoDoublesTheReward) {
   }
   ASSERT_FALSE(::testing::Test::HasFailure()) << "the in-process play went wrong; nothing to replay";
 
-  ASSERT_EQ(runSalon(dir, "--seed 7 --scene MyMainMenu --script " + (dir / "script.json").string() + " --dump " +
-                              (dir / "end.json").string()),
+  ASSERT_EQ(runSalon(dir, "--seed 7 --script " + (dir / "script.json").string() + " --dump " +
+                              (dir / "end.json").string() + " --trace " + (dir / "first.trace").string()),
             0)
       << testing_support::fileText(dir / "out.txt");
+  EXPECT_EQ(scenesOf(dir / "first.trace"),
+            (std::vector<std::string>{"Consent", "MySplashScreen", "MyMainMenu", "MyLevelSelection", "SalonMode1"}));
   const nlohmann::json saved =
       nlohmann::json::parse(testing_support::fileText(dir / "data" / "SavedGame.json"), nullptr, false);
   EXPECT_EQ(saved.value("Coins", -1), coinsBefore + 2 * reward) << "the executable's play paid otherwise";
+  EXPECT_EQ(coinsBefore, 700 + gift);
   EXPECT_EQ(saved.value("LevelsUnlocked", -1), 2);
   const nlohmann::json end = nlohmann::json::parse(testing_support::fileText(dir / "end.json"), nullptr, false);
   EXPECT_EQ(end.value("scene", ""), "SalonMode1");
-  for (const char* shot : {"message1.png", "message2.png", "message3.png", "complete.png", "doubled.png"})
+  const std::string calendar = testing_support::fileText(dir / "data" / "daily_reward.json");
+  EXPECT_NE(calendar.find("\"streakDay\": 1"), std::string::npos) << calendar;
+  for (const char* shot : {"consent.png", "menu.png", "daily.png", "message1.png", "message2.png", "message3.png",
+                           "complete.png", "doubled.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
-  if (const char* keep = std::getenv("TUTORIAL_SHOTS")) std::filesystem::copy(shots, keep,
+
+  // The same day, a second start: past the prompt at once, and the gift
+  // button pays nothing more.
+  std::ofstream(dir / "second.json") << R"([{"at": 3, "click": "Canvas/Menu/TopBar/Daily"},
+                                           {"at": 3.5, "click": "Canvas/Daily/Card/Claim"},
+                                           {"at": 4, "quit": true}])";
+  ASSERT_EQ(runSalon(dir, "--seed 7 --script " + (dir / "second.json").string() + " --trace " +
+                              (dir / "second.trace").string()),
+            0)
+      << testing_support::fileText(dir / "out.txt");
+  EXPECT_EQ(scenesOf(dir / "second.trace"), (std::vector<std::string>{"Consent", "MySplashScreen", "MyMainMenu"}));
+  const nlohmann::json again =
+      nlohmann::json::parse(testing_support::fileText(dir / "data" / "SavedGame.json"), nullptr, false);
+  EXPECT_EQ(again.value("Coins", -1), coinsBefore + 2 * reward) << "no second gift the same day";
+  EXPECT_EQ(testing_support::fileText(dir / "data" / "daily_reward.json"), calendar) << "the calendar stands";
+  EXPECT_NE(testing_support::fileText(dir / "second.trace").find("\"target\":\"Canvas/Daily/Card/Claim\""),
+            std::string::npos)
+      << "she pressed the gift's button again";
+  if (const char* keep = std::getenv("FIRST_DAY_SHOTS")) std::filesystem::copy(shots, keep,
       std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
 }
 
