@@ -31,6 +31,7 @@
 #include "game/game_types.h"
 #include "game/promo/games_info.h"
 #include "game/promo/promo_feed_reader.h"
+#include "game/side/daily_reward_file.h"
 
 namespace fuzz {
 
@@ -125,6 +126,7 @@ std::span<const Target> targets() {
       {"scene_loader", sceneLoader}, {"prefab_loader", prefabLoader}, {"script_reader", scriptReader},
       {"png_decoder", pngDecoder},   {"ad_config", adConfig},
       {"user_dirs", userDirs},       {"promo_feed", promoFeed},
+      {"daily_calendar", dailyCalendar},
   };
   return all;
 }
@@ -342,6 +344,20 @@ std::string promoFeed(Bytes input) {
   const FeedRead second = applyFeedText(text, record);
   if (second.refused) return "the same feed refused the second time: " + second.refusal;
   if (feedRecord(record) != once) return "a second application of the same feed gave another record";
+  return {};
+}
+
+std::string dailyCalendar(Bytes input) {
+  const DailyCalendarRead read = readDailyCalendarText(asText(input));
+  if (!read.problem.empty()) return {};
+  const DailyCalendarState& state = read.state;
+  if (state.lastClaimedDay && (state.streakDay < 1 || state.streakDay > 7))
+    return "accepted a streak day of " + std::to_string(state.streakDay);
+  if (!state.lastClaimedDay && state.streakDay != 0) return "accepted a streak without a claimed day";
+  const DailyCalendarRead again = readDailyCalendarText(dailyCalendarText(state));
+  if (!again.problem.empty()) return "the calendar's own text is refused: " + again.problem;
+  if (again.state.lastClaimedDay != state.lastClaimedDay || again.state.streakDay != state.streakDay)
+    return "the calendar reads back otherwise from its own text";
   return {};
 }
 

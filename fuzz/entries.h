@@ -53,5 +53,9 @@ std::string userDirs(Bytes input);
 // held from before: a refused feed leaves it as it was, an accepted one is
 // what a second application of the same text gives.
 std::string promoFeed(Bytes input);
+// readDailyCalendarText on the input as daily_reward.json: an accepted
+// calendar holds a streak day of 1 to 7 and reads back the same from the
+// text it is written as; a refusal says why.
+std::string dailyCalendar(Bytes input);
 
 }  // namespace fuzz
