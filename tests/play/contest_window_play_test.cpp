@@ -18,12 +18,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/accepted_consent.h"
+#include "tests/play/game_run.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace game_run;
 
 struct Step {
   double at;
@@ -68,62 +69,20 @@ const Step kPlay[] = {
     {79, "quit", nullptr},
 };
 
+// The script's steps, without the array's brackets.
 std::string script() {
-  std::string out = "[";
+  std::string out;
   for (const Step& s : kPlay) {
-    if (out.size() > 1) out += ", ";
+    if (!out.empty()) out += ", ";
     out += R"({"at": )" + std::to_string(s.at) + R"(, ")" + s.action + R"(": )";
     out += s.selector ? "\"" + std::string(s.selector) + "\"" : "true";
     out += "}";
   }
-  return out + "]";
-}
-
-struct WindowRun {
-  int status = -1;
-  std::vector<nlohmann::json> trace;
-  fs::path dir;
-};
-
-// In a window, or headless when `window` is false (the same play, faster).
-WindowRun runInWindow(const fs::path& dir, bool window = true) {
-  fs::create_directories(dir);
-  testing_support::writeAcceptedConsent(dir / "data");
-  const fs::path scriptFile = dir / "play.json";
-  const fs::path trace = dir / "trace.txt";
-  std::ofstream(scriptFile) << script();
-  const std::string launch = window ? "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
-                                          " --fixed-step"
-                                    : std::string(SALON_BINARY) + " --headless";
-  const std::string cmd = launch + " --window 1280x720 --seed 11 --data-dir " + (dir / "data").string() +
-                          " --pictures-dir " + (dir / "pictures").string() + " --script " + scriptFile.string() +
-                          " --trace " + trace.string() + " >>" + (dir / "out.txt").string() + " 2>&1";
-  WindowRun run;
-  run.dir = dir;
-  const int raw = std::system(cmd.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) run.trace.push_back(nlohmann::json::parse(line, nullptr, false));
-  return run;
-}
-
-std::vector<std::string> scenesOf(const WindowRun& run) {
-  std::vector<std::string> scenes;
-  for (const auto& e : run.trace)
-    if (e.value("event", "") == "scene") scenes.push_back(e.value("name", ""));
-  return scenes;
-}
-
-int adEvents(const WindowRun& run, const std::string& format, const std::string& what) {
-  int n = 0;
-  for (const auto& e : run.trace)
-    if (e.value("event", "") == "ad" && e.value("format", "") == format && e.value("what", "") == what) ++n;
-  return n;
+  return out;
 }
 
 // The contest's own lines of the log that say how it went.
-std::vector<std::string> contestOutcome(const WindowRun& run) {
+std::vector<std::string> contestOutcome(const GameRun& run) {
   std::vector<std::string> lines;
   for (const auto& e : run.trace) {
     if (e.value("event", "") != "log") continue;
@@ -135,20 +94,12 @@ std::vector<std::string> contestOutcome(const WindowRun& run) {
   return lines;
 }
 
-size_t photos(const fs::path& dir) {
-  size_t n = 0;
-  if (fs::exists(dir / "pictures"))
-    for (const auto& f : fs::recursive_directory_iterator(dir / "pictures"))
-      if (f.path().extension() == ".png") ++n;
-  return n;
-}
-
 TEST(ContestWindowPlay, DressedJudgedPaidAndTheSameSeedPlaysTheSameContest) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
   const fs::path root = testing_support::uniqueTempDir("contest-window");
 
-  const WindowRun run = runInWindow(root / "first");
+  const GameRun run = runGame(root / "first", "play", script(), {.seed = 11});
   ASSERT_EQ(run.status, 0) << testing_support::fileText(run.dir / "out.txt");
   const std::vector<std::string> scenes = scenesOf(run);
   ASSERT_GE(scenes.size(), 2u);
@@ -156,7 +107,7 @@ TEST(ContestWindowPlay, DressedJudgedPaidAndTheSameSeedPlaysTheSameContest) {
   EXPECT_EQ(scenes.back(), "MyLevelSelection") << "Next leaves for level selection";
   EXPECT_EQ(adEvents(run, "rewarded", "reward"), 2) << "the video dress and the doubled reward";
   EXPECT_EQ(adEvents(run, "interstitial", "shown"), 1) << "the submission's interstitial, and no paced one this early";
-  EXPECT_EQ(photos(run.dir), 1u) << "the preview's photo is kept";
+  EXPECT_EQ(photosIn(run.dir), 1u) << "the preview's photo is kept";
 
   const std::vector<std::string> outcome = contestOutcome(run);
   ASSERT_EQ(outcome.size(), 3u) << "countdown, opponent, result";
@@ -178,7 +129,7 @@ TEST(ContestWindowPlay, DressedJudgedPaidAndTheSameSeedPlaysTheSameContest) {
 
   // The same seed, the same play: the same opponent and the same result,
   // whether the pointer comes as window events or straight in.
-  const WindowRun again = runInWindow(root / "again", false);
+  const GameRun again = runGame(root / "again", "play", script(), {.window = false, .seed = 11});
   ASSERT_EQ(again.status, 0) << testing_support::fileText(again.dir / "out.txt");
   EXPECT_EQ(contestOutcome(again), outcome);
 }

@@ -17,12 +17,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/accepted_consent.h"
+#include "tests/play/game_run.h"
 #include "tests/support/test_host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace game_run;
 
 struct Studio {
   const char* scene;
@@ -69,55 +70,6 @@ std::string dressingSteps(const Studio& s, double t0) {
   return out;
 }
 
-struct WindowRun {
-  int status = -1;
-  std::vector<nlohmann::json> trace;
-};
-
-WindowRun runInWindow(const fs::path& dir, const std::string& name, const std::string& steps) {
-  const fs::path script = dir / (name + ".json");
-  const fs::path trace = dir / (name + ".trace");
-  std::ofstream(script) << "[" << steps << "]";
-  testing_support::writeAcceptedConsent(dir / "data");
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
-                          " --fixed-step --window 1280x720 --seed 7 --data-dir " + (dir / "data").string() +
-                          " --pictures-dir " + (dir / "pictures").string() + " --script " + script.string() +
-                          " --trace " + trace.string() + " >>" + (dir / "out.txt").string() + " 2>&1";
-  WindowRun run;
-  const int raw = std::system(cmd.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) run.trace.push_back(nlohmann::json::parse(line, nullptr, false));
-  return run;
-}
-
-std::vector<std::string> scenesOf(const WindowRun& run) {
-  std::vector<std::string> scenes;
-  for (const auto& e : run.trace)
-    if (e.value("event", "") == "scene") scenes.push_back(e.value("name", ""));
-  return scenes;
-}
-
-int rewards(const WindowRun& run) {
-  int n = 0;
-  for (const auto& e : run.trace)
-    if (e.value("event", "") == "ad" && e.value("what", "") == "reward") ++n;
-  return n;
-}
-
-size_t photos(const fs::path& dir) {
-  size_t n = 0;
-  if (fs::exists(dir / "pictures"))
-    for (const auto& f : fs::recursive_directory_iterator(dir / "pictures"))
-      if (f.path().extension() == ".png") ++n;
-  return n;
-}
-
-nlohmann::json saved(const fs::path& dir) {
-  return nlohmann::json::parse(testing_support::fileText(dir / "data" / "SavedGame.json"), nullptr, false);
-}
-
 TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
@@ -126,18 +78,18 @@ TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
   size_t photosBefore = 0;
   for (const Studio& s : kStudios) {
     SCOPED_TRACE(s.scene);
-    const WindowRun run = runInWindow(dir, s.scene, s.toStudio + dressingSteps(s, s.arrives));
+    const GameRun run = runGame(dir, s.scene, s.toStudio + dressingSteps(s, s.arrives));
     ASSERT_EQ(run.status, 0) << testing_support::fileText(dir / "out.txt");
     const std::vector<std::string> scenes = scenesOf(run);
     ASSERT_GE(scenes.size(), 2u);
     EXPECT_EQ(scenes[scenes.size() - 2], s.scene);
     EXPECT_EQ(scenes.back(), "MyLevelSelection") << "the studio ends by itself after the photo";
-    EXPECT_EQ(rewards(run), s.mode == 2 ? 2 : 1) << "the dress's video (and the red carpet's own) watched to the end";
+    EXPECT_EQ(adEvents(run, "rewarded", "reward"), s.mode == 2 ? 2 : 1) << "the dress's video (and the red carpet's own) watched to the end";
 
-    EXPECT_EQ(photos(dir), photosBefore + 1) << "the photo is kept";
-    photosBefore = photos(dir);
+    EXPECT_EQ(photosIn(dir), photosBefore + 1) << "the photo is kept";
+    photosBefore = photosIn(dir);
 
-    const nlohmann::json file = saved(dir);
+    const nlohmann::json file = savedProgress(dir);
     const nlohmann::json& locks = file[s.lockRecord];
     ASSERT_TRUE(locks.is_object()) << s.lockRecord;
     ASSERT_GE(locks["Dresslock"].size(), static_cast<size_t>(s.videoDress));
@@ -149,12 +101,12 @@ TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
 
   // A later start: the fashion studio's dress stays open, and nothing else
   // of the file was lost by the start.
-  const nlohmann::json before = saved(dir);
-  const WindowRun again = runInWindow(
+  const nlohmann::json before = savedProgress(dir);
+  const GameRun again = runGame(
       dir, "again", kModes + R"(, {"at": 11, "click": "Canvas/ModePanel/Mode0"},
                               {"at": 18.5, "click": "Canvas/Categories/Dress"}, {"at": 19.5, "quit": true})");
   ASSERT_EQ(again.status, 0) << testing_support::fileText(dir / "out.txt");
-  const nlohmann::json after = saved(dir);
+  const nlohmann::json after = savedProgress(dir);
   EXPECT_FALSE(after["SalonDressUpItems"]["Dresslock"][kStudios[0].videoDress - 1].get<bool>());
   EXPECT_EQ(after["Coins"], before["Coins"]);
   EXPECT_EQ(after["SalonDressUpMode2Items"], before["SalonDressUpMode2Items"]);
