@@ -10,11 +10,14 @@ layout or the item lists, and commit the scene it writes:
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from scene_json import PLUM, button, call, image, obj, rect, switch, text  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "content" / "scenes"
 
-PLUM = "#4A2040"
 WHITE = "#FFFFFF"
 DIM = "#4A2040A0"
 
@@ -88,67 +91,11 @@ LAYERS = [
 ]
 
 
-def rect(size=None, stretch=False):
-    return {"type": "UiRect", "fields": {"stretch": True} if stretch else {"size": size}}
-
-
-def image(sprite=None, color=None, raycast=False, extra=None):
-    fields = {"raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    if color:
-        fields["color"] = color
-    fields.update(extra or {})
-    return {"type": "Image", "fields": fields}
-
-
-def text(value, size, color=PLUM, bold=False, align="MiddleCenter", wrap=False):
-    fields = {"text": value, "fontSize": size, "color": color, "bold": bold, "alignment": align}
-    if wrap:
-        fields["wrap"] = True
-    return {"type": "Text", "fields": fields}
-
-
-def button(calls):
-    return {"type": "Button", "fields": {"onClick": calls}}
-
-
-def call(target, op, arg=None, component=None):
-    c = {"target": target, "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    if component:
-        c["component"] = component
-    return c
-
-
-def switch(target, on):
-    """A click-list entry that shows or hides an object."""
-    return call(target, "Show" if on else "Hide", component="ObjectSwitch")
-
-
 def contest(op, arg=None):
     return call("Contest", op, arg, component="ZorivUnicornGame_Mode2")
 
 
 OBJECT_SWITCH = {"type": "ObjectSwitch"}
-
-
-def obj(name, position=None, components=None, children=None, active=True, scale=None, rotation=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = position
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def art(name):

@@ -11,6 +11,10 @@ lists, and commit the scenes it writes:
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from scene_json import PLUM, button, call, image, obj, rect, switch, text  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "content" / "scenes"
@@ -38,63 +42,12 @@ CATEGORIES = [
 ]
 PANELS = ["DressBox", "JewellerBox", "BackgroundBox"]
 
-PLUM = "#4A2040"
 FIGURE_SCALE = 0.85          # the 640 x 1080 figure canvas on screen
 FIGURE_SIZE = [round(640 * FIGURE_SCALE), round(1080 * FIGURE_SCALE)]
 FIGURE_AT = [-420, -70]
 PANEL_AT = [300, -20]
 ITEM_CARD = 200
 ITEM_GAP = 230
-
-
-def rect(size=None, stretch=False):
-    return {"type": "UiRect", "fields": {"stretch": True} if stretch else {"size": size}}
-
-
-def image(sprite=None, color=None, raycast=False, extra=None):
-    fields = {"raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    if color:
-        fields["color"] = color
-    fields.update(extra or {})
-    return {"type": "Image", "fields": fields}
-
-
-def text(value, size, color=PLUM, bold=False, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "bold": bold,
-                                       "alignment": align}}
-
-
-def button(calls):
-    return {"type": "Button", "fields": {"onClick": calls}}
-
-
-def call(target, op, arg=None, component=None):
-    c = {"target": target, "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    if component:
-        c["component"] = component
-    return c
-
-
-def switch(target, on):
-    """A click-list entry that shows or hides an object."""
-    return call(target, "Show" if on else "Hide", component="ObjectSwitch")
-
-
-def obj(name, position=None, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = position
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def art(studio, name):
