@@ -33,6 +33,9 @@
 #include "game/screens/coin_balance_text.h"
 #include "game/screens/item_info.h"
 #include "game/screens/item_list.h"
+#include "game/screens/focus_loss_action.h"
+#include "game/screens/key_action.h"
+#include "game/screens/save_on_quit.h"
 #include "game/screens/level_card_button.h"
 #include "game/screens/mode_selection.h"
 #include "game/screens/handle_phase.h"
@@ -76,6 +79,9 @@ void registerGameTypes() {
   engine::registry().add<ItemList>();
   engine::registry().add<ModeSelection>();
   engine::registry().add<AutoCloseNotice>();
+  engine::registry().add<KeyAction>();
+  engine::registry().add<FocusLossAction>();
+  installSaveOnQuit();
   engine::registry().add<CoinBalanceText>();
   engine::registry().add<SaveProblemNotice>();
   engine::registry().add<ZEM_PlayerSelection>();

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/core/process_context.h"
 #include "engine/core/screen_space.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_os_services.h"
 #include "engine/gfx/texture.h"
+#include "engine/input/keyboard.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
 #include "engine/runner/run_options.h"
@@ -62,8 +64,7 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
-    window_ = SDL_CreateWindow("Snip & Style", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    openWindow(options, w, h);
     if (window_) {
       SDL_SetWindowMinimumSize(window_, 320, 180);
       // A fixed-step run steps as fast as it draws; waiting for vsync would
@@ -113,6 +114,7 @@ void SdlFrontend::close() {
   }
   engine_ = nullptr;
   renderer_ = nullptr;
+  saveWindowState();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -130,6 +132,103 @@ void SdlFrontend::close() {
   closeAsked_ = false;
   scriptedButtonDown_ = false;
   finger_.reset();
+  windowFile_.clear();
+}
+
+void SdlFrontend::openWindow(const RunOptions& options, int width, int height) {
+  const std::filesystem::path& data = ProcessContext::current().dataFolder();
+  windowFile_ = data.empty() ? std::filesystem::path() : data / "window.json";
+  std::optional<WindowState> saved;
+  if (!windowFile_.empty()) saved = readWindowStateFile(windowFile_);
+  std::vector<DisplayBounds> displays;
+  for (int i = 0, n = std::min(SDL_GetNumVideoDisplays(), kMaxDisplays); i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  WindowState wanted = saved.value_or(WindowState{});
+  if (!saved || options.windowSizeGiven) {
+    // A first start, or a size asked for: that size, centred, in a window.
+    wanted.width = width;
+    wanted.height = height;
+    wanted.fullScreen = false;
+    wanted.x = wanted.y = -kMaxWindowCoordinate;  // off every display: centred
+  }
+  const WindowPlacement at = placeWindow(wanted, displays);
+  if (saved && saved->display != at.display)
+    logInfo("window: display " + std::to_string(saved->display) + " is gone; opening on display " +
+            std::to_string(at.display));
+  const int x = at.x ? *at.x : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(at.display));
+  const int y = at.y ? *at.y : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(at.display));
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (wanted.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Snip & Style", x, y, at.width, at.height, flags);
+  if (!window_) return;
+  windowed_ = {at.width, at.height, 0, 0, at.display, false};
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  logInfo("window: " + std::to_string(at.width) + "x" + std::to_string(at.height) + " on display " +
+          std::to_string(at.display) + (wanted.fullScreen ? ", full screen" : "") +
+          (saved && !options.windowSizeGiven ? " (as it was closed)" : ""));
+}
+
+bool SdlFrontend::fullScreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlFrontend::rememberWindowedGeometry() {
+  if (!window_ || fullScreen()) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  // A minimised or maximised window's size is not the one to come back to.
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+}
+
+void SdlFrontend::saveWindowState() {
+  if (!window_ || windowFile_.empty()) return;
+  rememberWindowedGeometry();
+  WindowState state = windowed_;
+  state.fullScreen = fullScreen();
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  state.display = display >= 0 && display < kMaxDisplays ? display : 0;
+  state.width = std::clamp(state.width, kMinWindowWidth, kMaxWindowSide);
+  state.height = std::clamp(state.height, kMinWindowHeight, kMaxWindowSide);
+  state.x = std::clamp(state.x, -kMaxWindowCoordinate, kMaxWindowCoordinate);
+  state.y = std::clamp(state.y, -kMaxWindowCoordinate, kMaxWindowCoordinate);
+  writeWindowStateFile(windowFile_, state);
+}
+
+bool SdlFrontend::toggleFullScreen() {
+  if (!window_) return false;
+  const bool toFull = !fullScreen();
+  if (toFull) rememberWindowedGeometry();
+  if (SDL_SetWindowFullscreen(window_, toFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    logWarning(std::string("full screen cannot be switched: ") + SDL_GetError());
+    return true;
+  }
+  logInfo(toFull ? "window: full screen" : "window: back to its own size");
+  SDL_RenderSetViewport(sdlRenderer_, nullptr);
+  if (renderer_) renderer_->refreshOutputSize();
+  return true;
+}
+
+bool SdlFrontend::sendKey(const KeyChord& chord) {
+  if (!window_ || !engine_) return false;
+  const SDL_Keycode key = SDL_GetKeyFromName(chord.key.c_str());
+  if (key == SDLK_UNKNOWN) return false;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(window_);
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  e.key.keysym.mod = static_cast<Uint16>((chord.ctrl ? KMOD_LCTRL : 0) | (chord.alt ? KMOD_LALT : 0) |
+                                         (chord.shift ? KMOD_LSHIFT : 0));
+  if (SDL_PushEvent(&e) != 1) {
+    logWarning(std::string("a scripted key could not be queued (") + SDL_GetError() + "); it goes to the keyboard directly");
+    return false;
+  }
+  drain();
+  return true;
 }
 
 bool SdlFrontend::screenshot(const std::string& file, std::string& error) {
@@ -245,12 +344,29 @@ void SdlFrontend::handle(const SDL_Event& event) {
   using Kind = PointerEvent::Kind;
   switch (event.type) {
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->refreshOutputSize();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // The drawing area follows the window: a switch to full screen can
+        // leave the renderer's viewport at the old size.
+        SDL_RenderSetViewport(sdlRenderer_, nullptr);
+        renderer_->refreshOutputSize();
+      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+        rememberWindowedGeometry();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
         engine_->service<AppFocus>().set(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
         engine_->service<AppFocus>().set(true);
       break;
+    case SDL_KEYDOWN: {
+      if (event.key.repeat) break;  // a held key is one press
+      const SDL_Keycode sym = event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
+      std::optional<std::string> name = canonicalKeyName(SDL_GetKeyName(sym));
+      if (!name) break;  // a key the game has no name for
+      const Uint16 mod = event.key.keysym.mod;
+      engine_->service<Keyboard>().inject(
+          {std::move(*name), (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0});
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches come as finger events; their mouse echoes would press twice.

@@ -17,11 +17,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/window_state.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/frontend.h"
 
@@ -48,6 +50,8 @@ class SdlFrontend final : public Frontend {
   // Writes the frame drawn in the coming step (the runner asks just before
   // it), read back before it is presented. Write errors are logged.
   bool screenshot(const std::string& file, std::string& error) override;
+  bool sendKey(const KeyChord& chord) override;
+  bool toggleFullScreen() override;
   void close() override;
 
   // Hands the frame drawn in the coming step to `reader`, read back before
@@ -62,6 +66,10 @@ class SdlFrontend final : public Frontend {
   Vec2 windowToOutput(float x, float y) const;
   Vec2 referenceToWindow(Vec2 reference) const;
   void passOn(PointerEvent::Kind kind, Vec2 outputPixel);
+  void openWindow(const RunOptions& options, int width, int height);
+  bool fullScreen() const;
+  void rememberWindowedGeometry();
+  void saveWindowState();
 
   Engine* engine_ = nullptr;
   Renderer* renderer_ = nullptr;
@@ -75,7 +83,9 @@ class SdlFrontend final : public Frontend {
   bool pressPassedOn_ = false;  // its release is still due
   bool closeAsked_ = false;     // the player closed the window
   bool scriptedButtonDown_ = false;  // a script's press awaits its release
-  std::optional<int64_t> finger_;  // the one finger that counts without multi-touch
+  std::optional<int64_t> finger_;
+  std::filesystem::path windowFile_;  // empty: the run keeps no files
+  WindowState windowed_;              // the window's own size and place, kept through full screen  // the one finger that counts without multi-touch
   std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_;
 };
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Engine;
+struct KeyChord;
 struct PointerEvent;
 struct RunOptions;
 
@@ -23,6 +24,12 @@ class Frontend {
   // False when there is no such path (no window): the runner then injects
   // the event into the Pointer itself.
   virtual bool sendPointer(const PointerEvent& event) { return false; }
+  // The same for a scripted key press: as the window's own key event. False
+  // without a window: the runner then injects it into the Keyboard itself.
+  virtual bool sendKey(const KeyChord& chord) { return false; }
+  // Switches the window between full screen and its own size; false when
+  // there is no window to switch.
+  virtual bool toggleFullScreen() { return false; }
   // Writes the last drawn frame to a PNG file.
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
   virtual void close() = 0;

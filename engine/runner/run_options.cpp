@@ -83,6 +83,7 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       }
       o.windowWidth = w;
       o.windowHeight = h;
+      o.windowSizeGiven = true;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--trace") {

@@ -44,6 +44,7 @@ struct RunOptions {
   std::optional<uint64_t> seed;
   int windowWidth = 1280;
   int windowHeight = 720;
+  bool windowSizeGiven = false;  // --window: wins over the size the window was closed at
   std::string script;
   std::string trace;
   std::string dump;

@@ -10,8 +10,11 @@
 #include "engine/core/asset.h"
 #include "engine/core/process_context.h"
 #include "engine/engine_types.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/quit_request.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/installed_content.h"
 #include "engine/platform/log.h"
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
@@ -73,11 +76,28 @@ void Runner::hookTrace() {
   pointer().addClickListener([this](GameObject& target) {
     trace_.write({{"event", "click"}, {"target", target.path()}});
   });
+  engine_->service<Keyboard>().addListener(
+      [this](const KeyChord& chord) { trace_.write({{"event", "key"}, {"key", keyChordName(chord)}}); });
+}
+
+void Runner::hookAppKeys() {
+  // Above every screen's keys: no panel can keep the player from these.
+  engine_->service<Keyboard>().addHandler(kAppKeyPriority, [this](const KeyChord& k) {
+    const bool plain = !k.ctrl && !k.alt && !k.shift;
+    if ((plain && k.key == "F11") || (k.alt && !k.ctrl && !k.shift && k.key == "Return")) {
+      if (!frontend_ || !frontend_->toggleFullScreen())
+        logInfo("full screen (" + keyChordName(k) + "): no window in this run; nothing to switch");
+      return true;
+    }
+    if (k.ctrl && !k.alt && !k.shift && k.key == "Q") {
+      os().quit();
+      return true;
+    }
+    return false;
+  });
 }
 
 bool Runner::start() {
-  if (!options_.content.empty()) setContentRoot(options_.content);
-
   const std::filesystem::path data = resolveDataFolder(options_.dataDir, setup_.gameId);
   ProcessContext::reset(data);
   ProcessContext::current().single<PicturesFolder>().path = resolvePicturesFolder(
@@ -85,6 +105,13 @@ bool Runner::start() {
        setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
   ProcessContext::current().single<FeedOptions>() = {options_.feedBase, options_.feedCa};
   setLogFile(data / "log.txt");
+  // --content, else an installed copy's own content, else the build's.
+  if (!options_.content.empty()) {
+    setContentRoot(options_.content);
+  } else if (const auto installed = installedContentFolder(runningExecutable(), setup_.gameId)) {
+    setContentRoot(*installed);
+    logDebug("content: the installed copy in " + installed->string());
+  }
   if (options_.seed) seedRandom(*options_.seed);
   setOs(nullptr);
 
@@ -103,6 +130,7 @@ bool Runner::start() {
   else clock = std::make_unique<WallClock>();
   engine_ = std::make_unique<Engine>(std::move(clock));
   hookTrace();
+  hookAppKeys();
 
   if (!options_.adsConfig.empty()) {
     std::string adsError;
@@ -226,6 +254,10 @@ void Runner::runDueSteps(double now) {
       os().quit();
     } else if (s.action == "focus") {
       engine_->service<AppFocus>().set(s.target.get<bool>());
+    } else if (s.action == "key") {
+      // Checked when the script was read.
+      if (std::optional<KeyChord> chord = parseKeyChord(s.target.get<std::string>()))
+        if (!frontend_ || !frontend_->sendKey(*chord)) engine_->service<Keyboard>().inject(*chord);
     }
   }
 }
@@ -241,7 +273,12 @@ bool Runner::frame() {
   if (over_) return false;
   const auto began = std::chrono::steady_clock::now();
   engine_->step();
-  if (os().quitRequested()) over_ = true;
+  if (os().quitRequested()) {
+    // The player asked to quit (window closed, Ctrl+Q, a menu's Exit): the
+    // game saves what it holds before the run ends.
+    runQuitHandlers();
+    over_ = true;
+  }
   if (options_.frames && engine_->frame() >= *options_.frames) over_ = true;
   if (options_.seconds && engine_->time().realtimeSinceStartup + 1e-9 >= *options_.seconds) over_ = true;
   if (!options_.headless && !options_.fixedStep && !over_) {

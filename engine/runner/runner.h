@@ -61,6 +61,8 @@ class Runner {
   void sendPointer(PointerEvent::Kind kind, Vec2 screen);
   void endWith(int status, const std::string& why);
   void hookTrace();
+  // Full screen (F11, Alt+Return) and quit (Ctrl+Q), whatever the screen.
+  void hookAppKeys();
 
   RunOptions options_;
   GameSetup setup_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/clickable.h"
 #include "engine/core/engine.h"
+#include "engine/input/key_chord.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/run_options.h"
 #include "engine/serial/json_input.h"
@@ -14,7 +15,7 @@ namespace engine {
 
 namespace {
 
-const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit", "focus"};
+const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit", "focus", "key"};
 
 // Points far off the 1920 x 1080 reference screen are typos; the limit also
 // keeps every coordinate within what a float holds.
@@ -99,6 +100,8 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
       ok = step.target == true;
     } else if (a == "focus") {
       ok = step.target.is_boolean();
+    } else if (a == "key") {
+      ok = step.target.is_string() && parseKeyChord(step.target.get<std::string>()).has_value();
     } else if (a == "screenshot") {
       ok = step.target.is_string() && !step.target.get<std::string>().empty();
     } else if (a == "drag") {

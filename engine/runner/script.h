@@ -8,6 +8,8 @@
 //   "drag": {"from": SEL, "to": SEL, "seconds": S}
 //   "screenshot": FILE   "quit": true
 //   "focus": false|true  the player leaves the game's window, or comes back
+//   "key": "Escape"      a key press (key_chord.h names: "F11", "Alt+Return",
+//                        "Ctrl+Q"); an unknown name is a bad script
 // A selector SEL is an object path in the active scene ("Canvas/Menu/Play"),
 // "name:X" (first active object named X, survivors included), "op:Name" or
 // "op:Name(3)" (first active, interactable control whose click list calls
@@ -29,7 +31,7 @@ class Pointer;
 
 struct ScriptStep {
   double at = 0;
-  std::string action;     // click, press, move, release, drag, screenshot, quit, focus
+  std::string action;     // click, press, move, release, drag, screenshot, quit, focus, key
   nlohmann::json target;  // selector, drag settings, or file
 };
 

@@ -797,7 +797,7 @@ TEST(AdsRunner, TheTraceHasALineForEveryAdEvent) {
   o.adsConfig = (dir / "ads.json").string();
   const auto previousContent = contentRoot();
   {
-    Runner runner(o, GameSetup{"snip-and-style-tests", {}, {}});
+    Runner runner(o, GameSetup{"snip-and-style-tests", {}, {}, {}});
     runner.start();
     EXPECT_EQ(runner.status(), 0);
     RewardedAd ad(kRewarded);

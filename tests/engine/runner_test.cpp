@@ -169,7 +169,9 @@ TEST(SalonExecutable, AReleaseLiftsTheFingerWhereTheMoveOfItsFrameLeftIt) {
     ASSERT_EQ(r.status, 0);
     const auto clicks = eventsOf(r, "click");
     ASSERT_EQ(clicks.size(), c.clicks);
-    if (c.clicks) EXPECT_EQ(clicks[0]["target"], "Canvas/Spot");
+    if (c.clicks) {
+      EXPECT_EQ(clicks[0]["target"], "Canvas/Spot");
+    }
   }
 }
 
