@@ -132,6 +132,7 @@ void SdlFrontend::close() {
   closeAsked_ = false;
   scriptedButtonDown_ = false;
   finger_.reset();
+  fullScreen_ = false;
   windowFile_.clear();
 }
 
@@ -159,19 +160,37 @@ void SdlFrontend::openWindow(const RunOptions& options, int width, int height) {
             std::to_string(at.display));
   const int x = at.x ? *at.x : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(at.display));
   const int y = at.y ? *at.y : static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(at.display));
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (wanted.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow("Snip & Style", x, y, at.width, at.height, flags);
   if (!window_) return;
   windowed_ = {at.width, at.height, 0, 0, at.display, false};
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  if (wanted.fullScreen) setFullScreen(true);
   logInfo("window: " + std::to_string(at.width) + "x" + std::to_string(at.height) + " on display " +
           std::to_string(at.display) + (wanted.fullScreen ? ", full screen" : "") +
           (saved && !options.windowSizeGiven ? " (as it was closed)" : ""));
 }
 
-bool SdlFrontend::fullScreen() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+void SdlFrontend::setFullScreen(bool on) {
+  if (!window_ || on == fullScreen_) return;
+  if (on) {
+    rememberWindowedGeometry();
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+      logWarning(std::string("full screen: the display's size is unknown: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_RaiseWindow(window_);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fullScreen_ = on;
 }
 
 void SdlFrontend::rememberWindowedGeometry() {
@@ -199,13 +218,8 @@ void SdlFrontend::saveWindowState() {
 
 bool SdlFrontend::toggleFullScreen() {
   if (!window_) return false;
-  const bool toFull = !fullScreen();
-  if (toFull) rememberWindowedGeometry();
-  if (SDL_SetWindowFullscreen(window_, toFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    logWarning(std::string("full screen cannot be switched: ") + SDL_GetError());
-    return true;
-  }
-  logInfo(toFull ? "window: full screen" : "window: back to its own size");
+  setFullScreen(!fullScreen_);
+  logInfo(fullScreen_ ? "window: full screen" : "window: back to its own size");
   SDL_RenderSetViewport(sdlRenderer_, nullptr);
   if (renderer_) renderer_->refreshOutputSize();
   return true;

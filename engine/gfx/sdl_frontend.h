@@ -67,7 +67,12 @@ class SdlFrontend final : public Frontend {
   Vec2 referenceToWindow(Vec2 reference) const;
   void passOn(PointerEvent::Kind kind, Vec2 outputPixel);
   void openWindow(const RunOptions& options, int width, int height);
-  bool fullScreen() const;
+  bool fullScreen() const { return fullScreen_; }
+  // Full screen is the window without its border, covering its display: a
+  // desktop's window manager takes that for full screen, and where none
+  // answers (a bare X server) the window is still resized, which the
+  // full-screen flag of the window system alone leaves to the manager.
+  void setFullScreen(bool on);
   void rememberWindowedGeometry();
   void saveWindowState();
 
@@ -85,6 +90,7 @@ class SdlFrontend final : public Frontend {
   bool scriptedButtonDown_ = false;  // a script's press awaits its release
   std::optional<int64_t> finger_;
   std::filesystem::path windowFile_;  // empty: the run keeps no files
+  bool fullScreen_ = false;
   WindowState windowed_;              // the window's own size and place, kept through full screen  // the one finger that counts without multi-touch
   std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_;
 };
