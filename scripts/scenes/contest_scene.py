@@ -13,7 +13,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scene_json import PLUM, button, call, image, obj, rect, switch, text  # noqa: E402
+from scene_json import PLUM, binding, button, call, image, keys, obj, rect, switch, text  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "content" / "scenes"
@@ -187,7 +187,9 @@ def final_sparkles():
 # ---------------------------------------------------------------- top bar
 
 def top_bar():
-    return obj("TopBar", [0, 470], children=[
+    # Escape is Home while Home is there: the picture choice, the search and
+    # the dressing. Submit hides it, so the judgement and the results let it be.
+    return obj("TopBar", [0, 470], [keys([binding("Escape", ["Canvas/TopBar/Home"])])], children=[
         # The holder goes with the balance when the balance is hidden.
         picture("Bar", None, [1920, 140], "art/contest/ui/top_bar.png"),
         label("Title", [-10, 10], [600, 80], "Unicorn Fashion Contest", 42, PLUM, True),
@@ -324,7 +326,7 @@ def judging_overlay():
 
 
 def results():
-    return obj("Results", None, children=[
+    return obj("Results", None, [keys([binding("Return", ["Canvas/Results/Next"])])], [
         obj("Card", [450, 0], [rect([760, 780]), image("art/ui/panel_card.png", raycast=True)], [
             label("Title", [0, 320], [680, 90], "Contest over!", 60, WHITE, True),
             picture("Trophy", [0, 150], [220, 220], ui_art("trophy")),
@@ -343,7 +345,9 @@ def results():
 # ---------------------------------------------------------------- panels
 
 def photo_panel():
-    return obj("PhotoPanel", None, [rect(stretch=True), image(color=DIM, raycast=True)],
+    # The snap goes by itself in under a second and the preview comes back
+    # with it: no key leaves the contest from under it.
+    return obj("PhotoPanel", None, [rect(stretch=True), image(color=DIM, raycast=True), keys([], modal=True)],
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color=WHITE)]),
                      label("Title", [0, 290], [700, 80], "Snap!", 56, WHITE, True),
@@ -357,7 +361,10 @@ def notice(name, title, line, closable=True):
             obj("Line", [0, 20], [rect([820, 150]), text(line, 34, wrap=True)])]
     if closable:
         card.append(pill("Close", [0, -150], "Close", [switch(path, False)], size=(300, 100)))
-    return obj(name, None, [rect(stretch=True), image(color=DIM, raycast=True), OBJECT_SWITCH],
+    # A notice takes the keys first; the ad's notice has no Close, so Escape waits for the ad.
+    escape = [binding("Escape", [f"{path}/Card/Close"])] if closable else []
+    return obj(name, None, [rect(stretch=True), image(color=DIM, raycast=True), OBJECT_SWITCH,
+                            keys(escape, modal=True)],
                [obj("Card", [0, 0], [rect([900, 480]), image("art/ui/panel_card.png")], card)],
                active=False)
 
@@ -387,9 +394,11 @@ def coin_burst_controller():
 
 
 def start_panel():
+    # Enter is Start once the opponent is found; Escape goes on to the top bar's Home.
     return obj("StartPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True), OBJECT_SWITCH,
                                     {"type": "Animator", "fields": {
-                                        "controller": "anim/contest_search.controller.json"}}], [
+                                        "controller": "anim/contest_search.controller.json"}},
+                                    keys([binding("Return", ["Canvas/StartPanel/Start"])])], [
         picture("Backdrop", None, [1920, 1080], art("backdrop_2")),
         obj("Card", [0, 30], [rect([1100, 700]), image("art/ui/panel_card.png")], [
             label("Searching", [0, 270], [1000, 90], "Finding an opponent...", 60, WHITE, True),
@@ -430,7 +439,9 @@ def avatar_panel():
                            [rect([200, 200]), image(art(f"avatar_{i + 1}"), raycast=True), button(calls)],
                            [obj("Chosen", [0, 0], [rect([224, 224]), image(ui_art("avatar_frame")), OBJECT_SWITCH],
                                 active=i == 0)]))
-    return obj("AvtarPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True)], [
+    # Enter is Ready; Escape goes on to the top bar's Home.
+    return obj("AvtarPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True),
+                                    keys([binding("Return", ["Canvas/AvtarPanel/Ready"])])], [
         picture("Backdrop", None, [1920, 1080], art("backdrop_1")),
         obj("Card", [0, 30], [rect([1200, 640]), image("art/ui/panel_card.png")], [
             label("Title", [0, 240], [1000, 90], "Choose your picture", 60, WHITE, True),
@@ -442,7 +453,8 @@ def avatar_panel():
 
 
 def loading_panel():
-    return obj("LoadingPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True)], [
+    # On the way out the contest's keys are done.
+    return obj("LoadingPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True), keys([], modal=True)], [
         obj("Backdrop", None, [rect(stretch=True), image("art/splash/backdrop.png")]),
         label("Title", [0, 160], [1400, 130], "Snip & Style", 96, PLUM, True),
         picture("Track", [0, -60], [1000, 64], "art/ui/bar_track.png"),

@@ -14,7 +14,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scene_json import PLUM, button, call, image, obj, rect, switch, text  # noqa: E402
+from scene_json import PLUM, binding, button, call, image, keys, obj, rect, switch, text  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCENES = ROOT / "content" / "scenes"
@@ -104,8 +104,10 @@ def panels(studio):
                 items.append(it)
             title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, "#FFFFFF", True)])
             groups.append(obj(group, [0, 0], [{"type": "ObjectSwitch"}], [title] + items, active=False))
+        # Not modal: the category bar and the photo stay usable beside an open panel.
         out.append(obj(panel, PANEL_AT,
-                       [rect([800, 720]), image("art/ui/panel_card.png", raycast=True), {"type": "ObjectSwitch"}],
+                       [rect([800, 720]), image("art/ui/panel_card.png", raycast=True), {"type": "ObjectSwitch"},
+                        keys([binding("Escape", buttons=[f"Canvas/Panels/{panel}/Close"])])],
                        [obj("Close", [340, 300], [rect([96, 96]), image("art/ads/close.png", raycast=True),
                                                   button([switch(f"Canvas/Panels/{panel}", False)])])] + groups,
                        active=False))
@@ -153,7 +155,8 @@ def figure(studio):
 
 
 def top_bar(studio):
-    return obj("TopBar", [0, 470], children=[
+    # Escape with nothing open over the studio: Home, back to level selection.
+    return obj("TopBar", [0, 470], [keys([binding("Escape", buttons=["Canvas/TopBar/Home"])])], children=[
         obj("Bar", None, [rect([1920, 140]), image("art/ui/top_bar.png")]),
         obj("Title", [0, 10], [rect([700, 92]), text(studio["title"], 60, PLUM, True)]),
         obj("CoinIcon", [632, 10], [rect([64, 64]), image("art/ui/coin.png")]),
@@ -175,8 +178,14 @@ def capture_button():
                [obj("Label", [0, 4], [rect([300, 80]), text("Photo", 46, "#FFFFFF", True)])])
 
 
+def closed_by_escape(path):
+    """A notice that covers the studio: Escape hides it early, nothing behind it hears the keys."""
+    return [{"type": "ObjectSwitch"}, keys([binding("Escape", calls=[switch(path, False)])], modal=True)]
+
+
 def notice(name, title, line, active=False):
-    return obj(name, None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)],
+    return obj(name, None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)]
+               + closed_by_escape(f"Canvas/{name}"),
                [obj("Card", [0, 0], [rect([760, 460]), image("art/ui/panel_card.png")],
                     [obj("Title", [0, 170], [rect([700, 80]), text(title, 56, "#FFFFFF", True)]),
                      obj("Line", [0, 20], [rect([680, 140]), text(line, 36)])])],
@@ -184,7 +193,8 @@ def notice(name, title, line, active=False):
 
 
 def photo_panel():
-    return obj("PhotoPanel", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)],
+    return obj("PhotoPanel", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)]
+               + closed_by_escape("Canvas/PhotoPanel"),
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color="#FFFFFF")]),
                      obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
@@ -201,7 +211,8 @@ def final_sparkles():
 
 
 def loading_panel():
-    return obj("LoadingPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True)], [
+    # On the way out the studio's keys are done: no Home under the bar.
+    return obj("LoadingPanel", None, [rect(stretch=True), image(color="#FFF4E6", raycast=True), keys([], modal=True)], [
         obj("Backdrop", None, [rect(stretch=True), image("art/splash/backdrop.png")]),
         obj("Title", [0, 160], [rect([1400, 130]), text("Snip & Style", 96, PLUM, True)]),
         obj("Track", [0, -60], [rect([1000, 64]), image("art/ui/bar_track.png")]),

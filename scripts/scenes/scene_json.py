@@ -63,3 +63,21 @@ def obj(name, position=None, components=None, children=None, active=True, scale=
     if children:
         o["children"] = children
     return o
+
+
+def keys(bindings, modal=False):
+    """A KeyAction: the keys a screen or an open panel answers, as its buttons would."""
+    fields = {"keys": bindings}
+    if modal:
+        fields["modal"] = True
+    return {"type": "KeyAction", "fields": fields}
+
+
+def binding(name, buttons=None, calls=None):
+    """One key of a KeyAction: the first of `buttons` on show is pressed, or `calls` run."""
+    b = {"key": name}
+    if buttons:
+        b["buttons"] = buttons
+    if calls:
+        b["onPress"] = calls
+    return b

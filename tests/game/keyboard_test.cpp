@@ -1,6 +1,6 @@
 // The keyboard on the game's own screens: each key of the README's table
 // does what it says there (Escape is the way back, Enter the main button),
-// open panels take the keys first, a full-screen ad takes every key, a
+// open panels take the keys first (in the studios and the contest too), a full-screen ad takes every key, a
 // salon level pauses when the window loses focus, and Ctrl+Q saves the
 // progress in memory before the run ends.
 #include <gtest/gtest.h>
@@ -201,6 +201,150 @@ TEST_F(Keys, CtrlQSavesWhatTheScreenHoldsAndEndsTheRun) {
       nlohmann::json::parse(testing_support::fileText(host.dataDir() / "SavedGame.json"), nullptr, false);
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["Coins"], 4321);
+}
+
+// What is open over a dress-up studio, in the order it opened: Escape closes
+// the most recent first, and only with nothing open does it press Home.
+struct Opening {
+  const char* click;  // the player's way to open it; none: shown as the game shows it
+  const char* shows;
+};
+struct StudioEscape {
+  const char* scene;
+  std::vector<Opening> opened;
+};
+
+TEST_F(Keys, EscapeInAStudioClosesWhatOpenedLastAndThenGoesHome) {
+  const StudioEscape cases[] = {
+      {"FashionStyle", {{nullptr, "Canvas/IntroPanel"}}},  // open from the first frame
+      {"IndianStyle", {{"Canvas/Categories/Necklace", "Canvas/Panels/JewellerBox"}, {nullptr, "Canvas/NoVideoPanel"}}},
+      {"RedCarpetStyle", {{"Canvas/Categories/Dress", "Canvas/Panels/DressBox"}, {nullptr, "Canvas/PhotoPanel"}}},
+      {"RedCarpetStyle", {}},
+  };
+  for (const StudioEscape& c : cases) {
+    SCOPED_TRACE(c.scene + std::string(" with ") + std::to_string(c.opened.size()) + " open");
+    ASSERT_TRUE(host.load(c.scene));
+    host.step(3);
+    const bool intro = !c.opened.empty() && std::string(c.opened[0].shows) == "Canvas/IntroPanel";
+    if (!intro) {
+      ASSERT_TRUE(host.stepUntil([&] { return !shown("Canvas/IntroPanel"); }));
+    }
+    for (const Opening& o : c.opened) {
+      if (o.click) host.click(o.click);
+      else host.object(o.shows).setActive(true);
+      host.step();
+      ASSERT_TRUE(shown(o.shows)) << o.shows;
+    }
+    for (size_t open = c.opened.size(); open > 0; --open) {
+      key("Escape");
+      host.step(2);
+      EXPECT_FALSE(shown(c.opened[open - 1].shows)) << c.opened[open - 1].shows << " is still open";
+      for (size_t below = 0; below + 1 < open; ++below)
+        EXPECT_TRUE(shown(c.opened[below].shows)) << c.opened[below].shows << " closed out of turn";
+      EXPECT_FALSE(shown("Canvas/LoadingPanel")) << "Home was pressed under " << c.opened[open - 1].shows;
+    }
+    key("Escape");
+    EXPECT_TRUE(leavesFor([](const std::string& now) { return now == "MyLevelSelection"; })) << "still on " << scene();
+  }
+}
+
+// The contest's keys in each of its phases, reached as a player reaches them.
+class ContestKeys : public Keys {
+ public:  // the phases, named in the table below
+  void ready() {
+    ASSERT_TRUE(host.load("UnicornContest"));
+    host.step(3);
+    ASSERT_TRUE(shown("Canvas/AvtarPanel"));
+  }
+  void search() {
+    ready();
+    host.click("Canvas/AvtarPanel/Ready");
+    ASSERT_TRUE(shown("Canvas/StartPanel"));
+  }
+  void opponentFound() {
+    search();
+    ASSERT_TRUE(host.stepUntil([&] { return shown("Canvas/StartPanel/Start"); }));
+  }
+  void dressing() {
+    opponentFound();
+    host.click("Canvas/StartPanel/Start");
+    ASSERT_FALSE(shown("Canvas/StartPanel"));
+  }
+  // The look submitted from the preview, shown here without the ten pieces it asks for.
+  void judging() {
+    dressing();
+    host.object("Canvas/PreviewPanel").setActive(true);
+    host.step();
+    host.click("Canvas/PreviewPanel/Submit");
+    ASSERT_FALSE(shown("Canvas/TopBar/Home"));
+  }
+  void results() {
+    judging();
+    ASSERT_TRUE(host.stepUntil([&] { return shown("Canvas/Results/Next"); }, 60 * 30));
+  }
+};
+
+struct ContestKey {
+  const char* phase;
+  void (ContestKeys::*reach)();
+  const char* key;
+  const char* opens;  // what the key shows; none: nothing to show
+  const char* closes;
+  bool leaves;        // for level selection
+};
+
+TEST_F(ContestKeys, EachPhaseAnswersItsKeys) {
+  const ContestKey cases[] = {
+      {"picture choice", &ContestKeys::ready, "Escape", nullptr, nullptr, true},
+      {"picture choice", &ContestKeys::ready, "Return", "Canvas/StartPanel", "Canvas/AvtarPanel", false},
+      {"search", &ContestKeys::search, "Escape", nullptr, nullptr, true},
+      {"search, no opponent yet", &ContestKeys::search, "Return", "Canvas/StartPanel", nullptr, false},
+      {"search, opponent found", &ContestKeys::opponentFound, "Return", "Canvas/PlayerStage", "Canvas/StartPanel", false},
+      {"dressing", &ContestKeys::dressing, "Escape", nullptr, nullptr, true},
+      {"dressing", &ContestKeys::dressing, "Return", nullptr, nullptr, false},
+      {"judgement", &ContestKeys::judging, "Escape", nullptr, nullptr, false},
+      {"results", &ContestKeys::results, "Return", nullptr, nullptr, true},
+  };
+  for (const ContestKey& c : cases) {
+    SCOPED_TRACE(std::string(c.phase) + ": " + c.key);
+    (this->*c.reach)();
+    if (HasFatalFailure()) return;
+    key(c.key);
+    host.step(2);
+    if (c.opens) {
+      EXPECT_TRUE(shown(c.opens)) << c.opens;
+    }
+    if (c.closes) {
+      EXPECT_FALSE(shown(c.closes)) << c.closes;
+    }
+    if (c.leaves) {
+      EXPECT_TRUE(leavesFor([](const std::string& now) { return now == "MyLevelSelection"; })) << "still on " << scene();
+    } else {
+      host.stepSeconds(3);  // longer than the way out's bar
+      EXPECT_EQ(scene(), "UnicornContest");
+    }
+  }
+}
+
+TEST_F(ContestKeys, ANoticeTakesEscapeBeforeHome) {
+  dressing();
+  for (const char* notice : {"Canvas/NotReadyPanel", "Canvas/NotEnoughPanel", "Canvas/NoVideoPanel"}) {
+    SCOPED_TRACE(notice);
+    host.object(notice).setActive(true);
+    host.step();
+    key("Return");  // nothing of the dressing under it
+    key("Escape");
+    host.step(2);
+    EXPECT_FALSE(shown(notice));
+    EXPECT_FALSE(shown("Canvas/LoadingPanel")) << "Home was pressed under the notice";
+  }
+  // The ad's notice has no Close: the ad after it is the way on.
+  host.object("Canvas/AdPanel").setActive(true);
+  host.step();
+  key("Escape");
+  host.stepSeconds(3);
+  EXPECT_EQ(scene(), "UnicornContest");
+  EXPECT_FALSE(shown("Canvas/LoadingPanel"));
 }
 
 TEST(KeyNames, ScriptsNameKeysAsTheTableDoes) {
