@@ -6,11 +6,13 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -91,10 +93,12 @@ TEST(WindowStateFile, AWrittenStateReadsBackWhole) {
 }
 
 // One start of the executable in a window on a virtual display, with its
-// own options; the status it ended with.
-int startInAWindow(const fs::path& dir, const std::string& name, const std::string& options) {
+// own options and script steps (ended by a quit at 1 s); the status it
+// ended with.
+int startInAWindow(const fs::path& dir, const std::string& name, const std::string& options,
+                   const std::string& steps = "") {
   const fs::path script = dir / (name + ".json");
-  std::ofstream(script) << R"([{"at": 1, "quit": true}])";
+  std::ofstream(script) << "[" << steps << R"({"at": 1, "quit": true}])";
   const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
                           " --fixed-step --scene MyMainMenu --data-dir " + (dir / "data").string() + options +
                           " --script " + script.string() + " >>" + (dir / "out.txt").string() + " 2>&1";
@@ -102,11 +106,23 @@ int startInAWindow(const fs::path& dir, const std::string& name, const std::stri
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+// The width and height in a PNG's header.
+std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
+  const std::string bytes = testing_support::fileText(file);
+  if (bytes.size() < 24) return {0, 0};
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  return {word(16), word(20)};
+}
+
 nlohmann::json savedWindow(const fs::path& dir) {
   return nlohmann::json::parse(testing_support::fileText(dir / "data" / "window.json"), nullptr, false);
 }
 
-TEST(WindowRestart, ASecondStartWithoutASizeOpensAtTheSizeTheFirstClosedAt) {
+TEST(WindowRestart, TheWindowsSizeAndFullScreenSurviveARestart) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
   const fs::path dir = testing_support::uniqueTempDir("window-restart");
@@ -127,6 +143,27 @@ TEST(WindowRestart, ASecondStartWithoutASizeOpensAtTheSizeTheFirstClosedAt) {
   ASSERT_TRUE(second.is_object());
   EXPECT_EQ(second["width"], 1100);
   EXPECT_EQ(second["height"], 640);
+
+  // Full screen: the whole display is drawn, the window's own size is kept
+  // for later, and the next start opens in full screen again.
+  const std::string shot = (dir / "full.png").string();
+  ASSERT_EQ(startInAWindow(dir, "third", "",
+                           R"({"at": 0.4, "key": "F11"}, {"at": 0.8, "screenshot": ")" + shot + R"("}, )"),
+            0)
+      << testing_support::fileText(dir / "out.txt");
+  EXPECT_EQ(pngSize(shot), (std::pair<uint32_t, uint32_t>{1920, 1080})) << "the display's size is drawn";
+  const nlohmann::json third = savedWindow(dir);
+  ASSERT_TRUE(third.is_object());
+  EXPECT_EQ(third["fullScreen"], true);
+  EXPECT_EQ(third["width"], 1100) << "the window's own size stays for coming back";
+
+  fs::remove(dir / "data" / "log.txt");
+  const std::string again = (dir / "again.png").string();
+  ASSERT_EQ(startInAWindow(dir, "fourth", "", R"({"at": 0.8, "screenshot": ")" + again + R"("}, )"), 0)
+      << testing_support::fileText(dir / "out.txt");
+  EXPECT_NE(testing_support::fileText(dir / "data" / "log.txt").find("full screen (as it was closed)"),
+            std::string::npos);
+  EXPECT_EQ(pngSize(again), (std::pair<uint32_t, uint32_t>{1920, 1080}));
 }
 
 }  // namespace
