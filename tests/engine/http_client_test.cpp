@@ -18,6 +18,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/net/http_client.h"
 #include "tests/support/https_server.h"
+#include "tests/support/png_header.h"
 #include "tests/support/test_host.h"
 
 using namespace engine;
@@ -34,16 +35,6 @@ using testing_support::promoServerCommand;
 using testing_support::ServerProcess;
 using testing_support::SilentListener;
 
-std::string pngIhdrOnly(uint32_t width, uint32_t height) {
-  std::string b("\x89PNG\r\n\x1a\n", 8);
-  b += std::string("\0\0\0\x0dIHDR", 8);
-  for (uint32_t v : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xff);
-  b += std::string("\x08\x06\0\0\0", 5);
-  b += std::string("\0\0\0\0", 4);  // a CRC no one reaches
-  return b;
-}
-
 void writeFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -58,8 +49,8 @@ fs::path makeServedFolder() {
   std::vector<uint8_t> png;
   encodePng(icon, png);
   writeFile(dir / "icon.png", std::string(png.begin(), png.end()));
-  writeFile(dir / "huge.png", pngIhdrOnly(20000, 20000));
-  writeFile(dir / "wide.png", pngIhdrOnly(2000, 10));
+  writeFile(dir / "huge.png", testing_support::pngHeaderOnly(20000, 20000));
+  writeFile(dir / "wide.png", testing_support::pngHeaderOnly(2000, 10));
   writeFile(dir / "big.txt", std::string(300 * 1024, 'x'));
   // The server answers "sub" with a redirect to "sub/".
   fs::create_directory(dir / "sub");

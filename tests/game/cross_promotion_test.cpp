@@ -28,6 +28,7 @@
 #include "game/promo/promo_feed_reader.h"
 #include "game/promo/promo_urls.h"
 #include "tests/support/https_server.h"
+#include "tests/support/png_header.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 
@@ -236,16 +237,6 @@ void writeIcon(const fs::path& file, int width) {
   writeFile(file, std::string(png.begin(), png.end()));
 }
 
-std::string pngHeaderOnly(uint32_t width, uint32_t height) {
-  std::string b("\x89PNG\r\n\x1a\n", 8);
-  b += std::string("\0\0\0\x0dIHDR", 8);
-  for (uint32_t v : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xff);
-  b += std::string("\x08\x06\0\0\0", 5);
-  b += std::string("\0\0\0\0", 4);  // a CRC no one reaches
-  return b;
-}
-
 // The fixture feeds, with the icons and the oversized answers made here.
 fs::path makeServedFolder() {
   const fs::path dir = testing_support::uniqueTempDir("promo-served");
@@ -258,7 +249,7 @@ fs::path makeServedFolder() {
     writeIcon(dir / folder / "Icons/Bravo.png", 2);
   }
   writeIcon(dir / "missing-icon/Icons/Alpha.png", 1);
-  writeFile(dir / "huge-icon/Icons/Huge.png", pngHeaderOnly(20000, 20000));
+  writeFile(dir / "huge-icon/Icons/Huge.png", testing_support::pngHeaderOnly(20000, 20000));
   writeFile(dir / "too-big" / kFeedPath,
             R"({"gamesData": [{"appName": ")" + std::string(300 * 1024, 'a') + R"("}]})");
   return dir;
