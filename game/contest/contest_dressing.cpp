@@ -7,6 +7,7 @@
 #include "game/ads/my_ads_manager.h"
 #include "game/contest/contest_categories.h"
 #include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/core/optional_refs.h"
 #include "game/core/coins.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
@@ -27,14 +28,6 @@ constexpr int32_t kVideoCoins = 2000;
 const Vec3 kDressingSpot{-73, -37, 100};
 const Vec3 kPreviewSpot{0, -112, 400};
 const Vec3 kRestyleSpot{50, -50, 300};
-
-void showIfSet(const Ref<GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
-
-void playIfSet(const Ref<AudioSource>& source) {
-  if (source) source->play();
-}
 
 // One move at a time: a newer move replaces an older one still running.
 void moveTo(const Ref<GameObject>& object, Vec3 to) {

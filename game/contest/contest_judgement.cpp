@@ -10,6 +10,7 @@
 #include "game/ads/my_ads_manager.h"
 #include "game/contest/contest_points.h"
 #include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/core/optional_refs.h"
 #include "game/core/coins.h"
 #include "game/core/velmora_save_load.h"
 #include "game/dressup/photo_capture.h"
@@ -36,14 +37,6 @@ const Vec3 kSubmittedSpot{-400, -50, 500};
 const Vec3 kOpponentSpot{400, -50, 500};
 const Vec3 kWinnerSpot{0, -350, 200};
 const char* const kLevelSelection = "MyLevelSelection";
-
-void showIfSet(const Ref<GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
-
-void showText(const Ref<Text>& label, const std::string& text) {
-  if (label) label->setText(text);
-}
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void ZorivUnicornGame_Mode2::update() {
   if (!IsTimeRunning) return;
   if (timeRemaning >= 0) {
     timeRemaning -= Engine::current().time().deltaTime;
-    showText(uIElements.Timetxt, countdownText(timeRemaning));
+    setTextIfSet(uIElements.Timetxt, countdownText(timeRemaning));
     return;
   }
   IsTimeRunning = false;
@@ -145,8 +138,8 @@ Routine ZorivUnicornGame_Mode2::ZorivUniCornGame_Judgement() {
 }
 
 void ZorivUnicornGame_Mode2::judgeStage(int32_t points, int32_t opponentPoints) {
-  showText(uIElements.playerPoints, std::to_string(points));
-  showText(uIElements.opponentPoints, std::to_string(opponentPoints));
+  setTextIfSet(uIElements.playerPoints, std::to_string(points));
+  setTextIfSet(uIElements.opponentPoints, std::to_string(opponentPoints));
   startRoutine(ZorivUniCornGame_AddPlayerScore(points));
   startRoutine(ZorivUniCornGame_AddOpponentScore(opponentPoints));
   ManageStars(points, opponentPoints);
@@ -169,7 +162,7 @@ void ZorivUnicornGame_Mode2::showWinner(bool won) {
   engine::settings().setInt("Level", 2);
   // Paid win or lose.
   const int64_t reward = static_cast<int64_t>(playerScore) * kCoinsPerPoint;
-  showText(ui.rewardCoins, std::to_string(reward));
+  setTextIfSet(ui.rewardCoins, std::to_string(reward));
   addCoins(reward);
   VELMORA_SaveLoad::SaveProgress();
 }
@@ -187,11 +180,11 @@ Routine ZorivUnicornGame_Mode2::countUp(int32_t& score, Ref<Text>& label, int32_
   const CountUp plan = countUpOf(scoreToAdd);
   for (int32_t n = 0; n < plan.steps; ++n) {
     score += plan.step;
-    showText(label, "Score : " + std::to_string(score));
+    setTextIfSet(label, "Score : " + std::to_string(score));
     co_await realSeconds(kCountUpStepSeconds);
   }
   score += plan.remainder;
-  showText(label, "Score : " + std::to_string(score));
+  setTextIfSet(label, "Score : " + std::to_string(score));
   --countUpsRunning_;
 }
 
@@ -229,7 +222,7 @@ void ZorivUnicornGame_Mode2::takePhoto() {
   // Kept first: a panel missing below must not cost her the photo.
   const PlayerPhoto kept = keepPlayerPhoto(photo, localTimeOf(Engine::current().utcNow()), who());
   if (!kept.file.empty()) lastKept_ = kept.file;
-  if (!kept.line.empty()) showText(uIElements.photoSavedTo, kept.line);
+  if (!kept.line.empty()) setTextIfSet(uIElements.photoSavedTo, kept.line);
   if (!photo.texture) return;
   releasePhoto();
   if (uIElements.screenShotImg) {

@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "game/contest/contest_categories.h"
 #include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/core/optional_refs.h"
 #include "game/core/lock_list_merge.h"
 #include "game/core/velmora_save_load.h"
 
@@ -13,10 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr float kSetupStepSeconds = 0.2f;
-
-void showIfSet(const Ref<GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
 
 }  // namespace
 

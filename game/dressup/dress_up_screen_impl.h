@@ -11,6 +11,7 @@
 #include "engine/platform/settings_store.h"
 #include "game/ads/my_ads_manager.h"
 #include "game/core/lock_list_merge.h"
+#include "game/core/optional_refs.h"
 #include "game/core/velmora_save_load.h"
 #include "game/dressup/dress_up_screen.h"
 #include "game/screens/screen_start.h"
@@ -20,14 +21,6 @@ namespace dress_up_detail {
 inline constexpr float kIntroSeconds = 3.0f;
 inline constexpr float kNotAvailableSeconds = 1.5f;
 inline constexpr const char* kBuiltKeys[] = {"Dress", "Glasses", "Necklace", "Earrings", "BackGround"};
-
-inline void playIfSet(const engine::Ref<engine::AudioSource>& source) {
-  if (source && source->isActiveAndEnabled()) source->play();
-}
-
-inline void showIfSet(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
 
 }  // namespace dress_up_detail
 
@@ -79,7 +72,7 @@ bool DressUpScreen<Member>::built(const Category& category) {
 
 template <class Member>
 void DressUpScreen<Member>::start() {
-  dress_up_detail::showIfSet(ui().AnimationPanel, true);
+  showIfSet(ui().AnimationPanel, true);
   // Only this screen's own keys: the consent answer and the salon's sound
   // latch live in the same store.
   for (const char* key : dress_up_detail::kBuiltKeys) engine::settings().deleteKey(key);
@@ -94,7 +87,7 @@ void DressUpScreen<Member>::start() {
 template <class Member>
 engine::Routine DressUpScreen<Member>::OffAnimationPanel() {
   co_await engine::seconds(dress_up_detail::kIntroSeconds);
-  dress_up_detail::showIfSet(ui().AnimationPanel, false);
+  showIfSet(ui().AnimationPanel, false);
 }
 
 // A category is built on the first frame it is the selected one; its panel
@@ -221,7 +214,7 @@ void DressUpScreen<Member>::SelecCategory(int32_t indx) {
   } else {
     engine::logWarning(logPrefix() + "SelecCategory(" + std::to_string(indx) + "): no such category");
   }
-  dress_up_detail::playIfSet(SelectCategory);
+  playIfSet(SelectCategory);
   GetItemInfo();
 }
 
@@ -257,10 +250,10 @@ void DressUpScreen<Member>::ChangeItem(ItemList& refList, engine::Ref<engine::Im
         playeritem->setSprite(_itemDesign[ind]);
         engine::logInfo("Change");
       }
-      if (category) dress_up_detail::showIfSet(category->panel, false);
+      if (category) showIfSet(category->panel, false);
     }
   }
-  dress_up_detail::playIfSet(ItemSelect);
+  playIfSet(ItemSelect);
   if (selectedItem != Item::BackGround) {
     if (!playeritem || playeritem->gameObject().childCount() == 0) {
       engine::logWarning(logPrefix() + "the worn image of " + engine::enumName(selectedItem) +
@@ -292,7 +285,7 @@ void DressUpScreen<Member>::CheckVideoStatus() {
 template <class Member>
 engine::Routine DressUpScreen<Member>::OffNotAvailabelPanel() {
   co_await engine::seconds(dress_up_detail::kNotAvailableSeconds);
-  dress_up_detail::showIfSet(ui().NotAdAvailablePanel, false);
+  showIfSet(ui().NotAdAvailablePanel, false);
 }
 
 template <class Member>
@@ -321,7 +314,7 @@ void DressUpScreen<Member>::OnRewardedVideoComplete() {
   }
   GetItemInfo();
   rewardType = RewardType::None;
-  dress_up_detail::playIfSet(WatchVideo);
+  playIfSet(WatchVideo);
 }
 
 template <class Member>
@@ -349,8 +342,8 @@ void DressUpScreen<Member>::SetItemInfo(ItemList& _refList) {
   for (const engine::Ref<Itemdetail>& ref : _refList) {
     Itemdetail* item = ref.get();
     if (!item) continue;
-    if (!item->isLocked) dress_up_detail::showIfSet(item->VideoSlot, false);
-    else if (item->videolock) dress_up_detail::showIfSet(item->VideoSlot, true);
+    if (!item->isLocked) showIfSet(item->VideoSlot, false);
+    else if (item->videolock) showIfSet(item->VideoSlot, true);
     // Locked with no video: the scene's look stays.
   }
 }

@@ -1,4 +1,5 @@
 #include "game/screens/mode_selection.h"
+#include "game/core/optional_refs.h"
 
 #include <string>
 
@@ -20,14 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr int32_t kRewardedCoins = 3000;
-
-void playIfSet(const Ref<AudioSource>& source) {
-  if (source && source->isActiveAndEnabled()) source->play();
-}
-
-void showIfSet(const Ref<GameObject>& object, bool on) {
-  if (object) object->setActive(on);
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "game/side/daily_reward.h"
+#include "game/core/optional_refs.h"
 
 #include <climits>
 #include <string>
@@ -33,10 +34,6 @@ DailyCalendarHeld& held() {
 Engine& engineOf(const Component& c) {
   if (Scene* s = c.gameObject().scene(); s && s->engine()) return *s->engine();
   return Engine::current();
-}
-
-void setShown(const Ref<GameObject>& object, bool on) {
-  if (object) object->setActive(on);
 }
 
 }  // namespace
@@ -78,10 +75,10 @@ void DailyReward::update() {
 
 void DailyReward::Open() {
   show(today());
-  setShown(panel, true);
+  showIfSet(panel, true);
 }
 
-void DailyReward::Close() { setShown(panel, false); }
+void DailyReward::Close() { showIfSet(panel, false); }
 
 void DailyReward::Claim() {
   DailyCalendarHeld& h = held();
@@ -109,10 +106,10 @@ void DailyReward::show(int32_t day) {
     const DailyCardLook look = dailyCardLook(offer, cardDay);
     if (card.dayText) card.dayText->setText("Day " + std::to_string(cardDay));
     if (card.giftText) card.giftText->setText(giftLabel(gifts[static_cast<size_t>(cardDay - 1)]));
-    setShown(card.claimed, look == DailyCardLook::Claimed);
-    setShown(card.today, look == DailyCardLook::Today);
-    setShown(card.locked, look == DailyCardLook::Locked);
+    showIfSet(card.claimed, look == DailyCardLook::Claimed);
+    showIfSet(card.today, look == DailyCardLook::Today);
+    showIfSet(card.locked, look == DailyCardLook::Locked);
   }
   if (claimButton) claimButton->setInteractable(offer.waiting);
-  setShown(comeBackLine, !offer.waiting);
+  showIfSet(comeBackLine, !offer.waiting);
 }
