@@ -97,23 +97,29 @@ void Renderer::drawFrame() {
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
+  SdlDrawContext context(target_, *textures_, camera_);
+  drawInto(context);
+  context.flush();
+  if (bars) SDL_RenderSetClipRect(target_, nullptr);
+  ++framesRendered_;
+  textures_->endFrame();
+}
+
+void Renderer::drawInto(DrawContext& context) {
   world_.clear();
   canvas_.clear();
   for (Scene* scene : {&engine_.activeScene(), &engine_.persistentScene()})
     for (const auto& root : scene->roots()) collect(*root);
   std::stable_sort(world_.begin(), world_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-
-  SdlDrawContext context(target_, *textures_, camera_);
   for (const auto* list : {&world_, &canvas_}) {
     for (const Entry& e : *list) {
       engine_.guard(e.component, "draw", [&] { e.drawable->draw(context); });
     }
   }
-  context.flush();
-  if (bars) SDL_RenderSetClipRect(target_, nullptr);
   drawnCount_ = world_.size() + canvas_.size();
-  textures_->endFrame();
 }
+
+void Renderer::setPlainDrawing(bool plain) { plain_ = plain; }
 
 std::shared_ptr<Texture> Renderer::readScreen() {
   if (!target_) {

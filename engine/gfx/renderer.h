@@ -23,6 +23,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Component;
+class DrawContext;
 class Drawable;
 class SdlTextureCache;
 class Texture;
@@ -66,8 +67,22 @@ class Renderer : public Service {
   // there is nothing to read.
   std::shared_ptr<Texture> readScreen();
 
+  // Every drawable of the frame, in drawing order, into `context`; nothing
+  // is cleared first. What drawFrame draws, for backends and benchmarks.
+  void drawInto(DrawContext& context);
+
+  // Plain drawing: every picture stretched from its full source on every
+  // frame, blended, and every frame drawn even when nothing changed. The
+  // picture is the same; comparisons and baselines use it.
+  void setPlainDrawing(bool plain);
+  bool plainDrawing() const { return plain_; }
+
   // Drawables drawn in the last frame.
   size_t drawnCount() const { return drawnCount_; }
+  // Frames rendered, and frames the renderer left as they were because
+  // nothing drawn had changed (the output still shows them).
+  int64_t framesRendered() const { return framesRendered_; }
+  int64_t framesUnchanged() const { return framesUnchanged_; }
   // Pictures with a GPU copy now.
   size_t textureCopies() const;
 
@@ -90,6 +105,9 @@ class Renderer : public Service {
   std::vector<Entry> canvas_;
   size_t drawnCount_ = 0;
   int64_t drawnFrame_ = -1;
+  int64_t framesRendered_ = 0;
+  int64_t framesUnchanged_ = 0;
+  bool plain_ = false;
   bool onDemand_ = false;
   bool frameRequested_ = false;
 };

@@ -90,6 +90,7 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
   renderer_ = &engine.service<Renderer>();
   renderer_->setTarget(sdlRenderer_);
   renderer_->setDrawOnDemand(headless);
+  renderer_->setPlainDrawing(options.plainDrawing);
   endOfFrameHandler_ = engine.addStageHandler(Stage::EndOfFrame, [this] { endOfFrame(); });
   auto services = std::make_unique<SdlOsServices>(window_);
   carryOsState(os(), *services);

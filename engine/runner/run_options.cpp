@@ -31,6 +31,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--plain-drawing") {
+      o.plainDrawing = true;
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
     } else if (a == "--fps") {

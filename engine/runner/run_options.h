@@ -17,6 +17,8 @@
 //   --ads FILE            how the simulated ad network behaves (fill, latency...)
 //   --feed-base URL       where the cross-promotion feed is fetched from
 //   --feed-ca FILE        a certificate trusted for it besides the system's (tests)
+//   --plain-drawing       every picture stretched and blended every frame, and
+//                         every frame drawn: the picture the speed-ups must keep
 #pragma once
 
 #include <cstdint>
@@ -52,6 +54,7 @@ struct RunOptions {
   std::string adsConfig;
   std::string feedBase;
   std::string feedCa;
+  bool plainDrawing = false;
 };
 
 // --feed-base and --feed-ca as the game reads them: a single instance of the
