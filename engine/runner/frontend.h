@@ -30,6 +30,9 @@ class Frontend {
   // Switches the window between full screen and its own size; false when
   // there is no window to switch.
   virtual bool toggleFullScreen() { return false; }
+  // True when the frame that just ended was presented with the display's
+  // vsync, so it is paced already and the runner need not sleep.
+  virtual bool pacedThisFrame() const { return false; }
   // Writes the last drawn frame to a PNG file.
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
   virtual void close() = 0;
