@@ -7,6 +7,7 @@
 
 #include "engine/core/screen_space.h"
 #include "engine/gfx/drawable.h"
+#include "engine/gfx/frame_record.h"
 #include "engine/gfx/sdl_draw_context.h"
 #include "engine/gfx/sdl_texture_cache.h"
 #include "engine/gfx/texture.h"
@@ -20,7 +21,8 @@ Uint8 toByte(float channel) {
 }
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
+Renderer::Renderer(Engine& engine)
+    : engine_(engine), frame_(std::make_unique<FrameRecord>()), rendered_(std::make_unique<FrameRecord>()) {
   stageHandler_ = engine_.addStageHandler(Stage::Draw, [this] { drawStage(); });
 }
 
@@ -32,7 +34,14 @@ Renderer::~Renderer() {
 void Renderer::setTarget(SDL_Renderer* target) {
   textures_.reset();
   target_ = target;
-  if (target_) textures_ = std::make_unique<SdlTextureCache>(target_);
+  keepsPixels_ = false;
+  if (target_) {
+    textures_ = std::make_unique<SdlTextureCache>(target_);
+    textures_->setPlain(plain_);
+    SDL_RendererInfo info{};
+    keepsPixels_ = SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  stale_ = true;
   refreshOutputSize();
 }
 
@@ -67,7 +76,24 @@ void Renderer::collect(GameObject& object) {
 void Renderer::drawStage() {
   if (onDemand_ && !frameRequested_) return;
   frameRequested_ = false;
-  drawFrame();
+  drawIfChanged();
+}
+
+void Renderer::drawIfChanged() {
+  drawnCount_ = 0;
+  if (!target_) return;
+  drawnFrame_ = engine_.frame();
+  refreshOutputSize();
+  frame_->clear();
+  drawInto(*frame_);
+  const Output output{camera_.outputWidth(), camera_.outputHeight(), background_};
+  if (!plain_ && !stale_ && output == renderedOutput_ && frame_->sameAs(*rendered_)) {
+    frame_->clear();
+    ++framesUnchanged_;
+    textures_->dropGone();
+    return;
+  }
+  render();
 }
 
 void Renderer::drawFrame() {
@@ -75,7 +101,12 @@ void Renderer::drawFrame() {
   if (!target_) return;
   drawnFrame_ = engine_.frame();
   refreshOutputSize();
+  frame_->clear();
+  drawInto(*frame_);
+  render();
+}
 
+void Renderer::render() {
   const Uint8 r = toByte(background_.r), g = toByte(background_.g), b = toByte(background_.b);
   const bool bars = camera_.offset().x >= 0.5f || camera_.offset().y >= 0.5f;
   SDL_RenderSetClipRect(target_, nullptr);
@@ -98,11 +129,17 @@ void Renderer::drawFrame() {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
   SdlDrawContext context(target_, *textures_, camera_);
-  drawInto(context);
+  frame_->replay(context);
   context.flush();
   if (bars) SDL_RenderSetClipRect(target_, nullptr);
   ++framesRendered_;
+  renderedFrame_ = engine_.frame();
   textures_->endFrame();
+  std::swap(frame_, rendered_);
+  rendered_->releasePictures();
+  frame_->clear();
+  renderedOutput_ = {camera_.outputWidth(), camera_.outputHeight(), background_};
+  stale_ = false;
 }
 
 void Renderer::drawInto(DrawContext& context) {
@@ -119,14 +156,22 @@ void Renderer::drawInto(DrawContext& context) {
   drawnCount_ = world_.size() + canvas_.size();
 }
 
-void Renderer::setPlainDrawing(bool plain) { plain_ = plain; }
+void Renderer::setPlainDrawing(bool plain) {
+  if (plain == plain_) return;
+  plain_ = plain;
+  if (textures_) textures_->setPlain(plain);
+  stale_ = true;
+}
 
 std::shared_ptr<Texture> Renderer::readScreen() {
   if (!target_) {
     logError("screen read-back: nothing is drawn in this run");
     return nullptr;
   }
-  if (!drawnThisFrame()) drawFrame();
+  if (!drawnThisFrame()) drawIfChanged();
+  // A frame left as it was is still in a software target's pixels; others
+  // may have handed theirs to the display.
+  if (!renderedThisFrame() && !keepsPixels_) drawFrame();
   auto screen = std::make_shared<Texture>(camera_.outputWidth(), camera_.outputHeight());
   if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, screen->pixels(), screen->width() * 4) != 0) {
     logError(std::string("screen read-back: ") + SDL_GetError());

@@ -10,6 +10,13 @@
 // The frontend points it at an SDL_Renderer; without one nothing is drawn
 // and the screen is taken to be the reference screen. Headless runs draw on
 // demand: only the frames someone reads back, since no one sees the others.
+//
+// A frame is first taken down as a list of quads (FrameRecord). When the
+// list, the output size and the background are those of the frame last
+// rendered, nothing changed: the output is left as it is and the frontend
+// does not present it again, so a screen at rest costs only the walk. A
+// window's expose (invalidate) or a read-back on a target that does not keep
+// its pixels renders anyway.
 #pragma once
 
 #include <memory>
@@ -25,6 +32,7 @@ namespace engine {
 class Component;
 class DrawContext;
 class Drawable;
+class FrameRecord;
 class SdlTextureCache;
 class Texture;
 
@@ -54,9 +62,14 @@ class Renderer : public Service {
   Color background() const { return background_; }
   static constexpr Color kDefaultBackground{0x25 / 255.0f, 0x10 / 255.0f, 0x20 / 255.0f, 1};
 
-  // Draws the frame now; the draw stage calls it (on demand: when asked).
+  // Renders the frame now, changed or not.
   void drawFrame();
+  // Whether the draw stage (or a read-back) has dealt with this frame, and
+  // whether it rendered it: a frame that changed nothing is left as it was.
   bool drawnThisFrame() const { return drawnFrame_ == engine_.frame(); }
+  bool renderedThisFrame() const { return renderedFrame_ == engine_.frame(); }
+  // The next frame renders even if nothing changed (the window was exposed).
+  void invalidate() { stale_ = true; }
   // On demand, the draw stage only draws frames asked for with requestFrame.
   void setDrawOnDemand(bool onDemand) { onDemand_ = onDemand; }
   void requestFrame() { frameRequested_ = true; }
@@ -94,6 +107,14 @@ class Renderer : public Service {
   };
   void collect(GameObject& object);
   void drawStage();
+  // Takes the frame down; renders it unless it is the last one again.
+  void drawIfChanged();
+  void render();
+  struct Output {
+    int width = 0, height = 0;
+    Color background;
+    bool operator==(const Output&) const = default;
+  };
 
   Engine& engine_;
   int stageHandler_ = 0;
@@ -105,6 +126,12 @@ class Renderer : public Service {
   std::vector<Entry> canvas_;
   size_t drawnCount_ = 0;
   int64_t drawnFrame_ = -1;
+  int64_t renderedFrame_ = -1;
+  std::unique_ptr<FrameRecord> frame_;     // the frame being drawn
+  std::unique_ptr<FrameRecord> rendered_;  // the last one rendered
+  Output renderedOutput_;
+  bool stale_ = true;  // the output holds nothing to keep
+  bool keepsPixels_ = false;  // the target's pixels survive a present (software)
   int64_t framesRendered_ = 0;
   int64_t framesUnchanged_ = 0;
   bool plain_ = false;

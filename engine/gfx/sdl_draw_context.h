@@ -2,10 +2,21 @@
 // SDL_RenderGeometry, mapped through the camera. Consecutive quads of the
 // same picture go out as one call.
 //
+// Pictures are drawn from the cache's trimmed copies: the quad shrinks to
+// the part of the picture that holds anything. Opaque pictures drawn
+// without transparency are copied without blending.
+//
+// On a software renderer an upright quad (a rectangle on screen, the
+// picture neither turned nor sheared) is copied from the picture scaled to
+// that very size, pixel for pixel, once the cache has that copy; until then,
+// and for every other quad, the picture is stretched as it is drawn.
+//
 // SDL's software renderer copies two triangles that share the top-left to
 // bottom-right diagonal of an upright rectangle as a rectangle blit, which
 // is fast but cannot turn the picture by a quarter; quads turned that way get
 // triangles of their own.
+//
+// With the cache's plain copies every picture is stretched whole and blended.
 #pragma once
 
 #include <vector>
@@ -27,11 +38,21 @@ class SdlDrawContext final : public DrawContext {
   void flush();
 
  private:
+  // Output pixels and picture coordinates of the quad's corners.
+  struct Corners {
+    SDL_FPoint at[4];
+    Vec2 uv[4];
+  };
+  bool copyScaled(const Texture& texture, const SdlTextureCache::Copy& copy, const Corners& c, SDL_Color color);
+  void addTriangles(SDL_Texture* texture, SDL_BlendMode blend, const Corners& c, SDL_Color color);
+
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
   const Camera& camera_;
   bool software_ = false;
+  bool scales_ = false;
   SDL_Texture* batchTexture_ = nullptr;
+  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

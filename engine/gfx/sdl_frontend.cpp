@@ -61,7 +61,8 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
   videoStarted_ = true;
   const int w = std::max(options.windowWidth, 1), h = std::max(options.windowHeight, 1);
   if (headless) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // XRGB8888, as a window's surface is: SDL's fast blitters target it.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
     openWindow(options, w, h);
@@ -84,7 +85,10 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
     return false;
   }
   SDL_RendererInfo info{};
-  if (!headless && SDL_GetRendererInfo(sdlRenderer_, &info) == 0) logInfo(std::string("drawing with ") + info.name);
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    vsync_ = !headless && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (!headless) logInfo(std::string("drawing with ") + info.name + (vsync_ ? ", vsync" : ""));
+  }
 
   engine_ = &engine;
   renderer_ = &engine.service<Renderer>();
@@ -134,6 +138,8 @@ void SdlFrontend::close() {
   scriptedButtonDown_ = false;
   finger_.reset();
   fullScreen_ = false;
+  vsync_ = false;
+  pacedThisFrame_ = false;
   windowFile_.clear();
 }
 
@@ -275,7 +281,10 @@ void SdlFrontend::endOfFrame() {
     readers_.clear();
     for (auto& reader : readers) reader(frame);
   }
-  if (renderer_->drawnThisFrame()) SDL_RenderPresent(sdlRenderer_);
+  pacedThisFrame_ = false;
+  if (!renderer_->renderedThisFrame()) return;  // unchanged: the display still shows it
+  SDL_RenderPresent(sdlRenderer_);
+  pacedThisFrame_ = vsync_;
 }
 
 bool SdlFrontend::pumpEvents() {
@@ -364,7 +373,12 @@ void SdlFrontend::handle(const SDL_Event& event) {
         // leave the renderer's viewport at the old size.
         SDL_RenderSetViewport(sdlRenderer_, nullptr);
         renderer_->refreshOutputSize();
+        renderer_->invalidate();
       }
+      // What the window showed is gone: draw it again, changed or not.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN)
+        renderer_->invalidate();
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
         rememberWindowedGeometry();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)

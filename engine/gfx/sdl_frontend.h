@@ -13,7 +13,8 @@
 // --fixed-step the window does not wait for vsync.
 //
 // The frame is presented at the end-of-frame stage, after end-of-frame
-// routines, which may still read it back (Renderer::readScreen).
+// routines, which may still read it back (Renderer::readScreen). A frame the
+// renderer left unchanged is not presented: the display still shows it.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,7 @@ class SdlFrontend final : public Frontend {
   bool screenshot(const std::string& file, std::string& error) override;
   bool sendKey(const KeyChord& chord) override;
   bool toggleFullScreen() override;
+  bool pacedThisFrame() const override { return pacedThisFrame_; }
   void close() override;
 
   // Hands the frame drawn in the coming step to `reader`, read back before
@@ -88,10 +90,12 @@ class SdlFrontend final : public Frontend {
   bool pressPassedOn_ = false;  // its release is still due
   bool closeAsked_ = false;     // the player closed the window
   bool scriptedButtonDown_ = false;  // a script's press awaits its release
-  std::optional<int64_t> finger_;
+  std::optional<int64_t> finger_;  // the one finger that counts without multi-touch
   std::filesystem::path windowFile_;  // empty: the run keeps no files
   bool fullScreen_ = false;
-  WindowState windowed_;              // the window's own size and place, kept through full screen  // the one finger that counts without multi-touch
+  WindowState windowed_;  // the window's own size and place, kept through full screen
+  bool vsync_ = false;           // presents wait for the display
+  bool pacedThisFrame_ = false;  // the last frame's present did
   std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_;
 };
 

@@ -2,12 +2,29 @@
 // and uploaded again when the texture's revision changes. A copy goes soon
 // after its texture does (textures held by shared_ptr), or after some
 // seconds' worth of frames unused (any other).
+//
+// A copy holds only the picture's content: its fully transparent margins
+// are trimmed at upload, and the drawing context places the rest where the
+// whole picture would be. Copies are ARGB8888, the format SDL's software
+// blitters are fastest with. Whether the picture is opaque throughout is
+// noted, so it can be drawn without blending.
+//
+// For software renderers the cache also keeps copies scaled to the size a
+// picture is shown at (`scaled`), so nothing is stretched per frame. The
+// first size a picture is shown at becomes a copy at once; any later one once
+// two drawn frames in a row ask for it, so a picture whose size animates is
+// stretched meanwhile, as before. The decoded pixels of a
+// picture read from a file are let go once its copy is made (software
+// copies are themselves the source of its scaled copies).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/picture_content.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,34 +35,78 @@ class Texture;
 
 class SdlTextureCache {
  public:
-  explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlTextureCache(SDL_Renderer* renderer);
   ~SdlTextureCache() { clear(); }
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
+  // A picture as drawn: its content at source size.
+  struct Copy {
+    SDL_Texture* texture = nullptr;  // null when the content is empty
+    int fullWidth = 0, fullHeight = 0;
+    PixelRect content;  // where the copy sits in the whole picture
+    bool opaque = false;
+  };
+  // A picture scaled to a shown size.
+  struct ScaledCopy {
+    SDL_Texture* texture = nullptr;  // null when nothing shows at that size
+    PixelRect content;  // where the copy sits in the scaled, mirrored picture
+  };
+
   // Null (logged once per revision) when the picture cannot be uploaded.
-  SDL_Texture* get(const Texture& texture);
-  // Once per drawn frame: lets go of copies whose texture is gone or that no
-  // frame has used for a while.
+  const Copy* get(const Texture& texture);
+  // The copy of `texture` shown at `width` × `height`, mirrored as asked;
+  // null while that size is new (see above) or when scaling is off.
+  const ScaledCopy* scaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
+  bool scales() const { return software_ && !plain_; }
+  // Plain copies: whole pictures, untrimmed, always blended, never scaled.
+  // Switching lets go of every copy.
+  void setPlain(bool plain);
+  bool plain() const { return plain_; }
+
+  // Once per rendered frame: lets go of copies whose texture is gone or that
+  // no frame has used for a while.
   void endFrame();
+  // Once per frame left unchanged: lets go of copies whose texture is gone
+  // (a screen at rest uses the rest; time does not age them).
+  void dropGone();
   void clear();
   size_t size() const { return entries_.size(); }
+  // Bytes of pixels held in copies, scaled ones included.
+  size_t bytesHeld() const;
 
   static constexpr int64_t kFramesKeptUnused = 600;
+  // Scaled copies go sooner: after a resize the old ones are of no use.
+  static constexpr int64_t kScaledFramesKeptUnused = 120;
+  static constexpr size_t kScaledSizesKept = 4;  // per picture, asked-for sizes included
 
  private:
+  struct Scaled {
+    int width = 0, height = 0;
+    bool mirrorX = false, mirrorY = false;
+    ScaledCopy copy;  // texture null: asked for once, not made yet
+    int64_t lastUsed = 0;
+    bool empty = false;  // made, and nothing of the picture shows at that size
+  };
   struct Entry {
     std::weak_ptr<const Texture> source;
     bool shared = false;  // held by shared_ptr, so `source` tells when it goes
-    SDL_Texture* texture = nullptr;
+    Copy copy;
+    bool failed = false;
     uint64_t revision = 0;
     int64_t lastUsed = 0;
+    std::vector<Scaled> scaled;
   };
   void upload(const Texture& texture, Entry& entry);
+  bool makeScaled(const Entry& entry, Scaled& scaled);
+  void dropScaled(Entry& entry);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  bool plain_ = false;
   std::unordered_map<uint64_t, Entry> entries_;
   int64_t frame_ = 0;
+  int64_t restingFrames_ = 0;
 };
 
 }  // namespace engine

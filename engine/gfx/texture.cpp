@@ -41,13 +41,48 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0),
       serial_(g_nextSerial++) {}
 
+uint8_t* Texture::pixels() {
+  if (released_) reload();
+  file_.clear();  // its pixels are no longer the file's
+  return pixels_.data();
+}
+
+const uint8_t* Texture::pixels() const {
+  if (released_) reload();
+  return pixels_.data();
+}
+
+bool Texture::releasePixels() const {
+  if (file_.empty() || released_) return false;
+  std::vector<uint8_t>().swap(pixels_);
+  released_ = true;
+  return true;
+}
+
+void Texture::reload() const {
+  released_ = false;
+  std::ifstream in(file_, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error = in ? "" : "cannot read it";
+  std::shared_ptr<Texture> again = error.empty() ? decodePng(bytes, &error) : nullptr;
+  if (again && (again->width() != width_ || again->height() != height_))
+    error = "it is " + std::to_string(again->width()) + "x" + std::to_string(again->height()) + " now, not " +
+            std::to_string(width_) + "x" + std::to_string(height_);
+  if (!error.empty() || !again) {
+    logError("picture '" + file_.string() + "': read again, " + error + "; it shows transparent");
+    pixels_.assign(byteSize(), 0);
+    return;
+  }
+  pixels_ = std::move(again->pixels_);
+}
+
 Color Texture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     logError("texture: pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside " +
              std::to_string(width_) + "x" + std::to_string(height_));
     return {0, 0, 0, 0};
   }
-  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -57,7 +92,7 @@ void Texture::setPixel(int x, int y, Color c) {
              std::to_string(width_) + "x" + std::to_string(height_));
     return;
   }
-  uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
   p[0] = toByte(c.r);
   p[1] = toByte(c.g);
   p[2] = toByte(c.b);
@@ -81,6 +116,7 @@ std::shared_ptr<Texture> Texture::loadAsset(const std::filesystem::path& file) {
   std::string error;
   std::shared_ptr<Texture> texture = decodePng(bytes, &error);
   if (!texture) logError("picture '" + source.string() + "': " + error);
+  else texture->file_ = source;
   return texture;
 }
 

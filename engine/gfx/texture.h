@@ -2,6 +2,11 @@
 // Pictures in scene files are Asset<Texture> ("art/comb.png"); textures are
 // also made at run time (screen read-back, downloaded icons). The drawing
 // backend keeps its own GPU copy and refreshes it when revision() changes.
+//
+// A picture read from a file keeps its decoded pixels only while something
+// needs them: once the backend holds its copy it lets them go
+// (releasePixels), and they are decoded from the file again if anyone asks.
+// Pictures made at run time, or written to after loading, always keep them.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +29,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  uint8_t* pixels() { return pixels_.data(); }
-  const uint8_t* pixels() const { return pixels_.data(); }
-  size_t byteSize() const { return pixels_.size(); }
+  // Writing through this makes the picture one of its own: it keeps its
+  // pixels from then on.
+  uint8_t* pixels();
+  const uint8_t* pixels() const;
+  size_t byteSize() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+
+  // Lets go of the decoded pixels of a picture that its file can give back;
+  // false, keeping them, for any other.
+  bool releasePixels() const;
+  bool pixelsHeld() const { return !released_; }
 
   Color pixel(int x, int y) const;
   void setPixel(int x, int y, Color c);
@@ -42,9 +54,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static bool assetExists(const std::filesystem::path& file);
 
  private:
+  void reload() const;
+
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  // A cache of the file for pictures read from one (`file_` set).
+  mutable std::vector<uint8_t> pixels_;
+  mutable bool released_ = false;
+  std::filesystem::path file_;
   uint64_t revision_ = 0;
   uint64_t serial_;
 };

@@ -150,6 +150,39 @@ TEST(Texture, LoadingABrokenOrMissingFileLogsAndGivesNull) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Texture, APictureFromAFileLetsItsPixelsGoAndReadsThemAgain) {
+  const auto dir = testing_support::uniqueTempDir("texture-release");
+  Texture drawn(4, 3);
+  drawn.setPixel(1, 2, {1, 0, 0, 1});
+  writeFile(dir / "drawn.png", pngOf(drawn));
+
+  std::shared_ptr<Texture> loaded = Texture::loadAsset(dir / "drawn.png");
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(loaded->releasePixels());
+  EXPECT_FALSE(loaded->pixelsHeld());
+  EXPECT_EQ(loaded->pixel(1, 2), (Color{1, 0, 0, 1})) << "read again from its file";
+  EXPECT_TRUE(loaded->pixelsHeld());
+
+  // Written to, it is a picture of its own: its file no longer holds it.
+  loaded->setPixel(0, 0, {0, 0, 1, 1});
+  EXPECT_FALSE(loaded->releasePixels());
+  EXPECT_EQ(loaded->pixel(0, 0), (Color{0, 0, 1, 1}));
+
+  Texture madeHere(2, 2);
+  EXPECT_FALSE(madeHere.releasePixels()) << "nothing could give its pixels back";
+
+  // The file gone or changed meanwhile: logged, and the picture shows
+  // transparent at its size instead of crashing a reader.
+  std::shared_ptr<Texture> orphan = Texture::loadAsset(dir / "drawn.png");
+  ASSERT_TRUE(orphan && orphan->releasePixels());
+  writeFile(dir / "drawn.png", pngOf(Texture(9, 9)));
+  testing_support::LogCapture log;
+  EXPECT_EQ(orphan->pixel(1, 2), (Color{0, 0, 0, 0}));
+  EXPECT_TRUE(log.contains("drawn.png"));
+  EXPECT_EQ(orphan->width(), 4);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ArtFiles, APngPathReadsTheContentsPngElseTheCachedRasterOfItsSvg) {
   const auto content = testing_support::uniqueTempDir("art");
   const std::filesystem::path cache = content / "cache";

@@ -1,0 +1,46 @@
+#include "engine/gfx/frame_record.h"
+
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+namespace {
+
+bool samePoint(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+
+}  // namespace
+
+void FrameRecord::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
+  Command c{texture, 0, 0, quad, uv, tint};
+  if (texture) {
+    c.serial = texture->serial();
+    c.revision = texture->revision();
+    if (auto shared = texture->weak_from_this().lock()) held_.push_back(std::move(shared));
+  }
+  commands_.push_back(c);
+}
+
+void FrameRecord::replay(DrawContext& into) const {
+  for (const Command& c : commands_) into.drawQuad(c.texture, c.quad, c.uv, c.tint);
+}
+
+bool FrameRecord::sameAs(const FrameRecord& other) const {
+  if (commands_.size() != other.commands_.size()) return false;
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const Command& a = commands_[i];
+    const Command& b = other.commands_[i];
+    if (a.serial != b.serial || a.revision != b.revision || (a.texture == nullptr) != (b.texture == nullptr))
+      return false;
+    if (a.tint.r != b.tint.r || a.tint.g != b.tint.g || a.tint.b != b.tint.b || a.tint.a != b.tint.a) return false;
+    for (int k = 0; k < 4; ++k)
+      if (!samePoint(a.quad.corner[k], b.quad.corner[k]) || !samePoint(a.uv.corner[k], b.uv.corner[k])) return false;
+  }
+  return true;
+}
+
+void FrameRecord::clear() {
+  commands_.clear();
+  held_.clear();
+}
+
+}  // namespace engine

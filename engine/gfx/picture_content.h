@@ -1,0 +1,30 @@
+// What part of a picture holds anything, and whether all of it is opaque:
+// the drawing backend keeps only that part of a picture (trimming its fully
+// transparent margins) and copies opaque pictures without blending.
+//
+// A picture here is four bytes a pixel; `alphaByte` says which is alpha.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelView {
+  const uint8_t* pixels = nullptr;
+  int width = 0, height = 0;
+  int pitch = 0;  // bytes a row
+};
+
+// The smallest rectangle holding every pixel whose alpha is not 0; empty
+// when the picture is wholly transparent.
+PixelRect contentBounds(const PixelView& picture, int alphaByte);
+// True when every pixel's alpha is 255.
+bool everyPixelOpaque(const PixelView& picture, int alphaByte);
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+// The drawing speed-ups keep the picture: trimmed margins, copies scaled to
+// the shown size, opaque pictures unblended and frames left as they were
+// when nothing changed all show what plain drawing shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/gfx/picture_content.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/gfx/texture.h"
+#include "tests/engine/gfx/pixels.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/test_host.h"
+
+namespace engine {
+namespace {
+
+using testing_support::measureDifference;
+using testing_support::Screen;
+using testing_support::TestHost;
+
+// A picture with `margin` transparent pixels round a soft-edged oval, and a
+// darker stripe so a shift shows.
+std::shared_ptr<Texture> marginedPicture(int w, int h, int margin, bool opaque = false) {
+  auto t = std::make_shared<Texture>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (opaque) {
+        t->setPixel(x, y, {x * 1.0f / w, y * 1.0f / h, 0.5f, 1});
+        continue;
+      }
+      if (x < margin || y < margin || x >= w - margin || y >= h - margin) continue;
+      const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f - margin), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f - margin);
+      const float a = std::clamp((1 - (dx * dx + dy * dy)) * 4, 0.0f, 1.0f);
+      const bool stripe = (y / 6) % 3 == 0;
+      t->setPixel(x, y, {stripe ? 0.3f : 0.9f, 0.8f, stripe ? 0.9f : 0.4f, a});
+    }
+  return t;
+}
+
+class FastDrawing : public ::testing::Test {
+ protected:
+  explicit FastDrawing(Screen screen = {}) : host({}, {}, 60, screen) { renderer().setBackground({0.1f, 0.1f, 0.1f, 1}); }
+  Renderer& renderer() { return host.engine().service<Renderer>(); }
+
+  SpriteRenderer& sprite(std::shared_ptr<Texture> picture, Vec2 at, Vec2 size) {
+    GameObject& o = host.engine().createObject("Sprite");
+    o.setLocalPosition({at.x, at.y, 0});
+    auto& s = o.addComponent<SpriteRenderer>();
+    s.setPicture(std::move(picture));
+    s.size = size;
+    return s;
+  }
+
+  // The frame as drawn now, one way.
+  std::shared_ptr<Texture> drawn(bool plain) {
+    renderer().setPlainDrawing(plain);
+    renderer().drawFrame();
+    return renderer().readScreen();
+  }
+
+  TestHost host;
+};
+
+struct Placement {
+  const char* name;
+  float degrees;
+  bool flipX, flipY;
+  Vec2 size;
+  Color tint;
+  // Upright pictures are copied from their scaled copy, which holds the
+  // very pixels SDL's stretch gives; turned ones are filled as triangles
+  // from the trimmed copy, whose edges may round a pixel the other way.
+  bool exact;
+};
+
+TEST_F(FastDrawing, TrimmedAndScaledPicturesLandWherePlainOnesDo) {
+  const Placement cases[] = {
+      {"upright, scaled up", 0, false, false, {200, 330}, {1, 1, 1, 1}, true},
+      {"upright, scaled down", 0, false, false, {96, 160}, {1, 1, 1, 1}, true},
+      {"tinted", 0, false, false, {128, 440}, {0.31f, 0.2f, 0.16f, 1}, true},
+      {"mirrored", 0, true, false, {200, 330}, {1, 1, 1, 1}, true},
+      {"upside down, faded", 0, false, true, {200, 330}, {1, 1, 1, 0.5f}, true},
+      {"tinted and turned a little", 6, false, false, {128, 440}, {0.31f, 0.2f, 0.16f, 1}, false},
+      {"turned a quarter", 90, false, false, {200, 330}, {1, 1, 1, 1}, false},
+  };
+  for (const Placement& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer& s = sprite(marginedPicture(96, 160, 12), {37.3f, -21.6f}, c.size);
+    s.gameObject().setLocalEuler({0, 0, c.degrees});
+    s.flipX = c.flipX;
+    s.flipY = c.flipY;
+    s.color = c.tint;
+    const auto plain = drawn(true);
+    for (int frame = 0; frame < 2; ++frame) {
+      const auto fast = drawn(false);
+      ASSERT_TRUE(plain && fast);
+      const auto d = measureDifference(*plain, *fast, 16);
+      if (c.exact) EXPECT_EQ(d.differingPixels, 0u) << "frame " << frame << ": " << d.text();
+      else EXPECT_LE(d.differingBeyondAPixel, 20u) << "frame " << frame << ": " << d.text();
+    }
+    host.engine().destroy(s.gameObject());
+    host.step();
+  }
+}
+
+TEST(PictureContent, TheContentIsWhatIsNotFullyTransparent) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> shown;  // pixels with some alpha, of a 6 × 4 picture
+    PixelRect want;
+  };
+  const Case cases[] = {
+      {"wholly transparent", {}, {}},
+      {"one pixel", {{2, 1}}, {2, 1, 1, 1}},
+      {"corners", {{0, 0}, {5, 3}}, {0, 0, 6, 4}},
+      {"a middle band", {{1, 1}, {4, 2}, {3, 1}}, {1, 1, 4, 2}},
+  };
+  for (const Case& c : cases) {
+    Texture t(6, 4);
+    for (auto [x, y] : c.shown) t.setPixel(x, y, {0, 0, 0, 0.01f});
+    const PixelView view{t.pixels(), t.width(), t.height(), t.width() * 4};
+    EXPECT_EQ(contentBounds(view, 3), c.want) << c.name;
+    EXPECT_FALSE(everyPixelOpaque(view, 3)) << c.name;
+  }
+  Texture full(3, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) full.setPixel(x, y, {0.2f, 0.4f, 0.6f, 1});
+  EXPECT_TRUE(everyPixelOpaque({full.pixels(), 3, 3, 12}, 3));
+}
+
+// Frames through the draw stage: one that changes nothing is left as it
+// was, anything drawn that changes renders it again.
+TEST_F(FastDrawing, OnlyAFrameThatChangesSomethingIsRenderedAgain) {
+  auto picture = marginedPicture(64, 64, 4);
+  SpriteRenderer& s = sprite(picture, {0, 0}, {300, 300});
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"moved a little", [&] { s.gameObject().setLocalPosition({0.25f, 0, 0}); }},
+      {"tinted", [&] { s.color = {1, 0.5f, 0.5f, 1}; }},
+      {"faded", [&] { s.color.a = 0.5f; }},
+      {"its pixels written", [&] { picture->setPixel(30, 30, {0, 0, 1, 1}); }},
+      {"another picture", [&] { s.setPicture(marginedPicture(64, 64, 8)); }},
+      {"hidden", [&] { s.gameObject().setActive(false); }},
+      {"shown again", [&] { s.gameObject().setActive(true); }},
+      {"the background", [&] { renderer().setBackground({0.3f, 0, 0, 1}); }},
+      {"the window exposed", [&] { renderer().invalidate(); }},
+  };
+  host.drawFrame();
+  for (const Change& c : changes) {
+    const int64_t rendered = renderer().framesRendered(), unchanged = renderer().framesUnchanged();
+    host.drawFrame();
+    EXPECT_EQ(renderer().framesRendered(), rendered) << "at rest before: " << c.name;
+    EXPECT_EQ(renderer().framesUnchanged(), unchanged + 1) << "at rest before: " << c.name;
+    c.make();
+    host.drawFrame();
+    EXPECT_EQ(renderer().framesRendered(), rendered + 1) << c.name;
+  }
+  renderer().setPlainDrawing(true);
+  const int64_t rendered = renderer().framesRendered();
+  host.drawFrame();
+  host.drawFrame();
+  EXPECT_EQ(renderer().framesRendered(), rendered + 2) << "plain drawing renders every frame";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,491 @@
+// The default drawing takes short cuts (pictures scaled once to their size on
+// screen, trimmed of their transparent margins, opaque ones copied without
+// blending, unchanged frames left as they were); the plain drawing takes
+// none. On the same state of each main screen, at several output sizes, the
+// two must show the same picture. Each case prints how far apart they are;
+// when they do not match, both pictures and a map of where they differ are
+// written to a temporary folder whose path is printed.
+//
+// Besides: a picture moved a few pixels or hidden does not match, so the
+// comparison can fail; and a frame read back through the runner after a
+// frame where nothing changed, or where one picture did, shows what drawing
+// that state anew shows (a frame left as it was must still be the right one).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/asset.h"
+#include "engine/core/screen_space.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sdl_frontend.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/ui/image.h"
+#include "engine/runner/runner.h"
+#include "game/core/game_manager.h"
+#include "game/game_types.h"
+#include "game/salon/treatment_steps.h"
+#include "game/salon/zem_game_controller.h"
+#include "tests/support/picture_difference.h"
+#include "tests/support/test_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::PictureDifference;
+
+// What still counts as the same picture. Scaling a picture once ahead rather
+// than at every draw, and copying an opaque picture rather than blending it,
+// round a channel a few levels apart, mostly along edges; a picture moved,
+// missing, cut short or drawn in the wrong order changes whole areas by far
+// more than that.
+constexpr int kDifferingLevels = 16;           // a pixel differs when some channel is further apart
+constexpr double kMostDifferingPercent = 0.5;  // of the screen's pixels
+constexpr double kMostMeanLevels = 1.0;        // mean absolute difference over every channel
+
+constexpr uint64_t kSeed = 7;
+constexpr int kFps = 60;
+// While a screen is reached, every so many frames are drawn the default way,
+// as in play, so its kept copies (pre-scaled pictures) are those of earlier
+// frames and must have followed what changed since.
+constexpr int kDrawEvery = 8;
+
+bool matches(const PictureDifference& d) {
+  return d.sameSize && d.differingPercent() <= kMostDifferingPercent && d.meanAbsolute <= kMostMeanLevels;
+}
+
+// A headless run of the game's own content from one scene, drawing into an
+// off-screen surface of the given size.
+class ScreenRun {
+ public:
+  ScreenRun(const std::string& scene, int width, int height)
+      : dataDir_(testing_support::uniqueTempDir("drawing-match")), previousContent_(engine::contentRoot()) {
+    engine::RunOptions o;
+    o.headless = true;
+    o.fps = kFps;
+    o.seed = kSeed;
+    o.scene = scene;  // without it a fresh data folder starts at the consent prompt
+    o.dataDir = dataDir_.string();
+    o.picturesDir = (dataDir_ / "Pictures").string();
+    o.content = (fs::path(SALON_SOURCE_DIR) / "content").string();
+    o.windowWidth = width;
+    o.windowHeight = height;
+    engine::GameSetup setup;
+    setup.gameId = "snip-and-style-tests";
+    setup.registerTypes = registerGameTypes;
+    setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
+    runner_ = std::make_unique<engine::Runner>(o, std::move(setup));
+    if (!runner_->start()) failure = "the scene " + scene + " did not load";
+    else if (!frontend()) failure = "the run has no drawing frontend";
+  }
+  ~ScreenRun() {
+    runner_.reset();
+    engine::setContentRoot(previousContent_);
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+  }
+
+  engine::Runner& runner() { return *runner_; }
+  engine::Engine& engine() { return runner_->engine(); }
+  engine::Renderer& renderer() { return engine().service<engine::Renderer>(); }
+  engine::SdlFrontend* frontend() { return dynamic_cast<engine::SdlFrontend*>(runner_->frontend()); }
+  std::string sceneName() { return engine().scenes().activeSceneName(); }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      if (engine().frame() % kDrawEvery == 0) renderer().requestFrame();
+      runner_->frame();
+    }
+  }
+  void seconds(double s) { frames(static_cast<int>(s * kFps + 0.5)); }
+  // Frames until the object is shown; false after `most` seconds.
+  bool waitFor(const std::string& path, double most) {
+    for (int i = 0; i < most * kFps; ++i) {
+      if (engine::GameObject* o = find(path); o && o->activeInHierarchy()) return true;
+      frames(1);
+    }
+    return false;
+  }
+
+  engine::GameObject* find(const std::string& path) { return engine().activeScene().find(path); }
+  engine::Vec2 pointOf(const std::string& path) {
+    engine::GameObject* o = find(path);
+    if (!o) {
+      if (failure.empty()) failure = "no object " + path;
+      return {};
+    }
+    return runner_->pointer().screenPointOf(*o);
+  }
+  void click(const std::string& path) {
+    const engine::Vec2 at = pointOf(path);
+    if (!failure.empty()) return;
+    press(at);
+    release();
+  }
+  void press(engine::Vec2 at) {
+    runner_->pointer().press(at);
+    frames(1);
+  }
+  void release() {
+    runner_->pointer().release(runner_->pointer().screenPosition());
+    frames(1);
+  }
+  // The finger glides there over a few frames, as a player's would.
+  void glide(engine::Vec2 to) {
+    const engine::Vec2 from = runner_->pointer().screenPosition();
+    for (int i = 1; i <= 4; ++i) {
+      runner_->pointer().move(from + (to - from) * (i / 4.0f));
+      frames(1);
+    }
+  }
+
+  std::string failure;  // set when the run did not reach the state to compare
+
+ private:
+  fs::path dataDir_;
+  fs::path previousContent_;
+  std::unique_ptr<engine::Runner> runner_;
+};
+
+// ---------------------------------------------------------------- the screens
+
+struct GameScreen {
+  const char* name;   // in the test's name
+  const char* scene;
+  std::function<void(ScreenRun&)> reach;  // from the scene's first frame; sets failure when it cannot
+};
+
+// The last wash-and-dry level in the middle of its shower step: every foam
+// spot lathered, the shower held over her head with its water running.
+void reachShower(ScreenRun& run) {
+  const std::string level = "Level3";
+  GameManager::Instance().selectedLevel = 2;
+  run.seconds(200.0 / kFps);  // the instruction is typed
+  run.click("LevelScreen/Canvas/InstructionPanel/Play");
+  const engine::Vec2 rest = engine::worldToReference({620, -160});
+  const engine::Vec2 head = engine::worldToReference({0, 30});
+  run.glide(rest);
+  run.frames(2);
+
+  run.press(rest);  // the shampoo
+  for (int i = 1; run.find(level + "/Foam/P" + std::to_string(i) + "/Soap"); ++i)
+    run.glide(run.pointOf(level + "/Foam/P" + std::to_string(i) + "/Soap"));
+  run.glide(rest);
+  run.release();
+  run.frames(60);
+
+  run.press(rest);  // the shower
+  run.glide(run.pointOf(level + "/Foam/P1/Soap"));
+  run.glide(head);
+  run.frames(90);  // the water fills the air
+
+  engine::GameObject* levelObject = run.find(level);
+  auto* steps = levelObject ? levelObject->getComponent<TreatmentSteps>() : nullptr;
+  const bool atShower = steps && steps->currentStep == 1 && steps->steps.size() > 1 && steps->steps[1].tool &&
+                       steps->steps[1].tool->activeInHierarchy();
+  if (!atShower) run.failure = "the level is not at its shower step";
+  if (engine::GameObject* screen = run.find("LevelScreen/Controller"))
+    if (auto* controller = screen->getComponent<ZEM_GameController>()) controller->timerPaused = true;
+}
+
+// The fashion studio past its intro, dressed a little: another dress and a
+// necklace worn (each box closes again once she wears what she picked).
+void reachStudio(ScreenRun& run) {
+  run.seconds(3.5);
+  run.click("Canvas/Categories/Dress");
+  run.click("Canvas/Panels/DressBox/Dresses/Item2");
+  run.click("Canvas/Categories/Necklace");
+  run.click("Canvas/Panels/JewellerBox/Necklaces/Item2");
+  run.seconds(1);
+  engine::GameObject* necklace = run.find("Canvas/Model/Necklace");
+  if (run.failure.empty() && !(necklace && necklace->activeInHierarchy())) run.failure = "the necklace is not worn";
+}
+
+// The contest at its dressing stage: a profile picture chosen, the opponent
+// found, a hairstyle worn.
+void reachContest(ScreenRun& run) {
+  run.seconds(1.5);
+  run.click("Canvas/AvtarPanel/Avatar2");
+  run.seconds(0.5);
+  run.click("Canvas/AvtarPanel/Ready");
+  if (!run.waitFor("Canvas/StartPanel/Start", 15)) {
+    run.failure = "the opponent search did not end";
+    return;
+  }
+  run.seconds(0.5);
+  run.click("Canvas/StartPanel/Start");
+  if (!run.waitFor("Canvas/Dressing/Categories/Hair", 10)) {
+    run.failure = "the dressing stage did not open";
+    return;
+  }
+  run.seconds(1);
+  run.click("Canvas/Dressing/Categories/Hair");
+  run.click("Canvas/Dressing/Rows/HairRow/Item1");
+  run.seconds(1);
+}
+
+const GameScreen kScreens[] = {
+    {"Splash", "MySplashScreen", [](ScreenRun& run) { run.seconds(1); }},  // its bar half full; it leaves at 2 s
+    {"MainMenu", "MyMainMenu", [](ScreenRun& run) { run.seconds(3); }},
+    {"LevelSelection", "MyLevelSelection", [](ScreenRun& run) { run.seconds(3); }},
+    {"SalonShower", "SalonMode1", reachShower},
+    {"FashionStudio", "FashionStyle", reachStudio},
+    {"ContestDressing", "UnicornContest", reachContest},
+};
+
+void PrintTo(const GameScreen& screen, std::ostream* out) { *out << screen.name; }
+
+struct OutputSize {
+  int width, height;
+};
+void PrintTo(OutputSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
+const OutputSize kSizes[] = {
+    {1280, 720},   // everything scaled down
+    {1920, 1080},  // the reference size
+    {1366, 768},   // a scale that is no simple fraction
+    {1024, 768},   // black bars above and below
+};
+
+// Reaches the screen in a fresh run; its failure says where it went wrong.
+std::unique_ptr<ScreenRun> reach(const GameScreen& screen, OutputSize size) {
+  auto run = std::make_unique<ScreenRun>(screen.scene, size.width, size.height);
+  if (run->failure.empty()) screen.reach(*run);
+  if (run->failure.empty() && run->sceneName() != screen.scene)
+    run->failure = "the run is at " + run->sceneName() + ", not " + screen.scene;
+  // The frame before the comparison is drawn, the default way.
+  if (run->failure.empty()) {
+    run->renderer().requestFrame();
+    run->runner().frame();
+  }
+  return run;
+}
+
+// The state as it is, drawn now one way and read back. Null, with `failure`
+// set, when nothing new was drawn or it could not be read.
+std::shared_ptr<engine::Texture> drawNow(engine::Renderer& renderer, bool plain, std::string& failure) {
+  renderer.setPlainDrawing(plain);
+  const int64_t rendered = renderer.framesRendered();
+  renderer.drawFrame();
+  // A frame left as it was would show the other way's picture: no comparison.
+  if (renderer.framesRendered() != rendered + 1) {
+    failure = std::string("drawFrame did not render the ") + (plain ? "plain" : "default") + " drawing";
+    return nullptr;
+  }
+  std::shared_ptr<engine::Texture> picture = renderer.readScreen();
+  if (!picture) failure = "the screen could not be read back";
+  return picture;
+}
+
+struct Named {
+  const char* name;  // of its file, without ".png"
+  const engine::Texture& picture;
+};
+
+// The two pictures of a mismatch and where they differ, in a folder of their
+// own that is kept.
+std::string keepPictures(const std::string& name, Named expected, Named drawn) {
+  const fs::path dir = testing_support::uniqueTempDir("drawing-mismatch-" + name);
+  std::string error;
+  std::string said = "pictures in " + dir.string();
+  const std::shared_ptr<engine::Texture> map =
+      testing_support::differencePicture(expected.picture, drawn.picture, kDifferingLevels);
+  if (!testing_support::writePng(expected.picture, dir / (std::string(expected.name) + ".png"), error) ||
+      !testing_support::writePng(drawn.picture, dir / (std::string(drawn.name) + ".png"), error) ||
+      (map && !testing_support::writePng(*map, dir / "difference.png", error)))
+    said += " (not all written: " + error + ")";
+  return said;
+}
+
+std::string sizeName(OutputSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// ---------------------------------------------------------------- plain and default alike
+
+class DrawingMatch : public ::testing::TestWithParam<std::tuple<GameScreen, OutputSize>> {};
+
+TEST_P(DrawingMatch, DefaultDrawingShowsThePlainPicture) {
+  const auto& [screen, size] = GetParam();
+  const std::string name = std::string(screen.name) + "_" + sizeName(size);
+  const std::unique_ptr<ScreenRun> run = reach(screen, size);
+  ASSERT_EQ(run->failure, "");
+
+  std::string failure;
+  const std::shared_ptr<engine::Texture> plain = drawNow(run->renderer(), true, failure);
+  ASSERT_TRUE(plain) << failure;
+  const std::shared_ptr<engine::Texture> fast = drawNow(run->renderer(), false, failure);
+  ASSERT_TRUE(fast) << failure;
+  ASSERT_EQ(fast->width(), size.width);
+  ASSERT_EQ(fast->height(), size.height);
+
+  const PictureDifference d = testing_support::measureDifference(*plain, *fast, kDifferingLevels);
+  std::printf("drawing match %s: %s\n", name.c_str(), d.text().c_str());
+  RecordProperty("differing_pixels", static_cast<int>(d.differingPixels));
+  RecordProperty("mean_levels", std::to_string(d.meanAbsolute));
+  RecordProperty("largest_levels", d.largest);
+  RecordProperty("differing_pixels_beyond_a_pixel", static_cast<int>(d.differingBeyondAPixel));
+  EXPECT_TRUE(matches(d)) << name << ": " << d.text() << "; " << keepPictures(name, {"plain", *plain}, {"default", *fast});
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreens, DrawingMatch,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  sizeName(std::get<1>(info.param));
+                         });
+
+// ---------------------------------------------------------------- the comparison can fail
+
+const GameScreen& screenNamed(const std::string& name) {
+  for (const GameScreen& s : kScreens)
+    if (s.name == name) return s;
+  throw std::logic_error("no screen " + name);
+}
+
+struct Spoiler {
+  const char* what;
+  std::function<void(engine::GameObject&)> spoil;
+};
+
+// The menu's title badge, spoiled after the plain drawing of a frame and
+// before its second drawing, at the reference size (a reference pixel is a
+// pixel). The second drawing is plain too, so the comparison is shown able
+// to fail whatever the default drawing does, and the default one, as the
+// cases above compare.
+TEST(DrawingMatchControl, ASpoiledPictureDoesNotMatch) {
+  const Spoiler spoilers[] = {
+      {"moved 3 pixels right",
+       [](engine::GameObject& o) { o.setLocalPosition(o.localPosition() + engine::Vec3{3, 0, 0}); }},
+      {"hidden", [](engine::GameObject& o) { o.setActive(false); }},
+  };
+  for (const Spoiler& s : spoilers) {
+    for (const bool secondPlain : {true, false}) {
+      const std::string what = std::string("badge ") + s.what + (secondPlain ? ", plain" : ", default");
+      SCOPED_TRACE(what);
+      const std::unique_ptr<ScreenRun> run = reach(screenNamed("MainMenu"), {1920, 1080});
+      ASSERT_EQ(run->failure, "");
+      engine::GameObject* badge = run->find("Canvas/Menu/Badge");
+      ASSERT_TRUE(badge && badge->activeInHierarchy());
+
+      std::string failure;
+      const std::shared_ptr<engine::Texture> plain = drawNow(run->renderer(), true, failure);
+      ASSERT_TRUE(plain) << failure;
+      s.spoil(*badge);
+      const std::shared_ptr<engine::Texture> spoiled = drawNow(run->renderer(), secondPlain, failure);
+      ASSERT_TRUE(spoiled) << failure;
+
+      const PictureDifference d = testing_support::measureDifference(*plain, *spoiled, kDifferingLevels);
+      std::printf("drawing match control, %s: %s\n", what.c_str(), d.text().c_str());
+      EXPECT_FALSE(matches(d)) << what << " still counts as the same picture: " << d.text();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- frames read back through the runner
+
+// The frame drawn in the coming step, as a headless screenshot takes it.
+std::shared_ptr<engine::Texture> readThroughRunner(ScreenRun& run) {
+  std::shared_ptr<engine::Texture> frame;
+  run.frontend()->readNextFrame([&](std::shared_ptr<engine::Texture> drawn) { frame = std::move(drawn); });
+  run.runner().frame();
+  return frame;
+}
+
+struct BetweenFrames {
+  const char* what;
+  const char* path;  // the object changed; null: nothing changes
+  std::function<void(engine::GameObject&)> change;
+};
+
+// Two frames in a row read back through the runner, the default way, on the
+// level selection, which holds still once it is in: the second shows what
+// drawing that state anew shows, whether nothing changed in between (a frame
+// that may be left as it was) or one picture did.
+TEST(DrawingMatchNextFrame, ReadBackShowsTheFrameAsItIs) {
+  const BetweenFrames cases[] = {
+      {"nothing changed", nullptr, nullptr},
+      {"the guest hidden", "Canvas/UI/Carousel/Panel0/Guest", [](engine::GameObject& o) { o.setActive(false); }},
+      {"the play button moved 100 pixels right", "Canvas/UI/Carousel/Panel0/Play",
+       [](engine::GameObject& o) { o.setLocalPosition(o.localPosition() + engine::Vec3{100, 0, 0}); }},
+      {"the play button recoloured", "Canvas/UI/Carousel/Panel0/Play",
+       [](engine::GameObject& o) { o.getComponent<engine::Image>()->setColor({0.2f, 0.9f, 0.3f, 1}); }},
+      {"the guest given another picture", "Canvas/UI/Carousel/Panel0/Guest/Body",
+       [](engine::GameObject& o) {
+         o.getComponent<engine::Image>()->setSprite(engine::Asset<engine::Texture>("art/ui/panel_card.png"));
+       }},
+  };
+  for (const BetweenFrames& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::unique_ptr<ScreenRun> run = reach(screenNamed("LevelSelection"), {1280, 720});
+    ASSERT_EQ(run->failure, "");
+    const std::shared_ptr<engine::Texture> first = readThroughRunner(*run);
+    ASSERT_TRUE(first);
+    if (c.path) {
+      engine::GameObject* o = run->find(c.path);
+      ASSERT_TRUE(o) << c.path;
+      c.change(*o);
+    }
+    const std::shared_ptr<engine::Texture> second = readThroughRunner(*run);
+    ASSERT_TRUE(second);
+    std::string failure;
+    const std::shared_ptr<engine::Texture> anew = drawNow(run->renderer(), false, failure);
+    ASSERT_TRUE(anew) << failure;
+
+    const PictureDifference d = testing_support::measureDifference(*anew, *second, kDifferingLevels);
+    const PictureDifference sinceFirst = testing_support::measureDifference(*first, *second, kDifferingLevels);
+    std::printf("drawing match next frame, %s: %s; since the first frame: %s; frames left as they were: %lld\n",
+                c.what, d.text().c_str(), sinceFirst.text().c_str(),
+                static_cast<long long>(run->renderer().framesUnchanged()));
+    EXPECT_TRUE(matches(d)) << d.text() << "; " << keepPictures("next-frame", {"drawn-anew", *anew}, {"read-back", *second});
+    // The change must show, or this case could not tell a stale frame.
+    if (c.path) EXPECT_FALSE(matches(sinceFirst)) << "the change does not show: " << sinceFirst.text();
+    else EXPECT_TRUE(matches(sinceFirst)) << "the screen moved by itself: " << sinceFirst.text();
+  }
+}
+
+// ---------------------------------------------------------------- the measure itself
+
+// A 40 × 30 grey picture with a white 10 × 10 square at (x, y), or none.
+engine::Texture squareAt(int x, int y) {
+  engine::Texture t(40, 30);
+  for (int py = 0; py < t.height(); ++py)
+    for (int px = 0; px < t.width(); ++px) {
+      const bool in = x >= 0 && px >= x && px < x + 10 && py >= y && py < y + 10;
+      uint8_t* p = t.pixels() + (static_cast<size_t>(py) * t.width() + px) * 4;
+      p[0] = p[1] = p[2] = in ? 255 : 100;
+      p[3] = 255;
+    }
+  return t;
+}
+
+TEST(PictureDifference, TellsEdgesAPixelOffFromPicturesMovedOrMissing) {
+  struct Case {
+    const char* what;
+    engine::Texture other;
+    size_t differing, beyondAPixel;
+  };
+  const engine::Texture base = squareAt(10, 10);
+  const Case cases[] = {
+      {"the same", squareAt(10, 10), 0, 0},
+      {"one pixel right: two columns differ, none beyond", squareAt(11, 10), 20, 0},
+      // Beyond: the two columns furthest from the other square, and the
+      // next one except where the corners' grey is within a pixel.
+      {"three pixels right", squareAt(13, 10), 60, 56},
+      {"missing", squareAt(-1, 0), 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PictureDifference d = testing_support::measureDifference(base, c.other, kDifferingLevels);
+    ASSERT_TRUE(d.sameSize);
+    EXPECT_EQ(d.differingPixels, c.differing);
+    EXPECT_EQ(d.differingBeyondAPixel, c.beyondAPixel);
+    EXPECT_NEAR(d.meanAbsolute, c.differing * 155.0 * 3 / (40 * 30 * 4), 1e-9);
+  }
+  EXPECT_FALSE(testing_support::measureDifference(base, engine::Texture(30, 40), kDifferingLevels).sameSize);
+  EXPECT_FALSE(testing_support::differencePicture(base, engine::Texture(30, 40), kDifferingLevels));
+}
+
+}  // namespace
