@@ -2,23 +2,32 @@
 // last level in the middle of its shower step — the room, the chair, the
 // customer and her wet hair with its drops, ten foam spots still on it, the
 // shower held over her head with its water running, the hint ring, the top
-// bar with the clock, the hint pill. The frame is timed three ways: the
-// update alone (everything but drawing), the draw alone (the same state drawn
-// again), and the whole frame.
+// bar with the clock, the hint pill. The frame is timed as the update alone
+// (everything but drawing), the draw alone (each time of a new state: the
+// water moves between two draws), the same draw the plain way (every picture
+// stretched from its source and blended) and the whole frame.
 //
 // Baselines in the same run: an engine step of an empty scene (what any frame
-// costs before there is a game) and one plain SDL blit of the room picture
-// over the whole surface (the least any frame of this screen draws).
+// costs before there is a game), the same frame's pictures drawn by a plain
+// SDL2 loop at their source sizes (what the engine's drawing is measured
+// against), and one plain SDL blit of the room picture over the whole surface
+// (the least any frame of this screen draws).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/recorded_frame.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen_space.h"
@@ -36,6 +45,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 const char* const kLevel = "Level3";
+// Mean difference per channel (0..255) under which two drawings of a frame
+// count as the same picture.
+constexpr double kSamePictureDifference = 1.0;
 
 // A headless run of the game's own content, drawing into its off-screen surface.
 struct SalonRun {
@@ -142,27 +154,107 @@ void BM_SalonFrame_Update(benchmark::State& state) {
   state.counters["particles"] = particles;
 }
 
-void BM_SalonFrame_Draw(benchmark::State& state) {
+// The draw alone, each of a new state: the run steps a frame untimed between
+// two draws (the update is microseconds, the draw milliseconds), so a
+// renderer that leaves unchanged frames alone still has to draw every one.
+void timeDraws(benchmark::State& state, bool plain) {
   auto run = showerFrame();
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
+  renderer.setPlainDrawing(plain);
+  const int64_t rendered = renderer.framesRendered();
   for (auto _ : state) {
+    state.PauseTiming();
+    run->runner->frame();
+    state.ResumeTiming();
     renderer.drawFrame();
     SDL_RenderFlush(renderer.target());
   }
+  if (renderer.framesRendered() - rendered != static_cast<int64_t>(state.iterations()))
+    state.SkipWithError("not every draw rendered");
   state.counters["drawables"] = static_cast<double>(renderer.drawnCount());
 }
+
+void BM_SalonFrame_Draw(benchmark::State& state) { timeDraws(state, false); }
+void BM_SalonFrame_DrawPlain(benchmark::State& state) { timeDraws(state, true); }
 
 void BM_SalonFrame_Whole(benchmark::State& state) {
   auto run = showerFrame();
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
+  const int64_t rendered = renderer.framesRendered();
   for (auto _ : state) {
     renderer.requestFrame();
     run->runner->frame();
     SDL_RenderFlush(renderer.target());
   }
-  if (!renderer.drawnThisFrame()) state.SkipWithError("the frames were not drawn");
+  // The water moves every frame, so every frame asked for is drawn.
+  if (renderer.framesRendered() - rendered != static_cast<int64_t>(state.iterations()))
+    state.SkipWithError("not every frame was rendered");
+}
+
+// An off-screen software renderer like a headless run's.
+struct PlainSurface {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  ~PlainSurface() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+SDL_Color sdlColor(engine::Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// Mean difference per channel (0..255) between two drawings of the frame:
+// a check that the baseline draws the engine's picture, not a figure of speed.
+double meanDifference(SDL_Renderer* a, SDL_Renderer* b) {
+  std::vector<uint8_t> pa(kWidth * kHeight * 4), pb(pa.size());
+  if (SDL_RenderReadPixels(a, nullptr, SDL_PIXELFORMAT_RGBA32, pa.data(), kWidth * 4) != 0 ||
+      SDL_RenderReadPixels(b, nullptr, SDL_PIXELFORMAT_RGBA32, pb.data(), kWidth * 4) != 0)
+    return -1;
+  double sum = 0;
+  for (size_t i = 0; i < pa.size(); ++i) sum += std::abs(int(pa[i]) - int(pb[i]));
+  return sum / static_cast<double>(pa.size());
+}
+
+// The same frame's pictures drawn by a plain SDL2 loop: the frame recorded
+// once from the renderer, each picture uploaded once at its source size,
+// then one SDL_RenderCopyExF a quad, in the engine's order.
+void BM_Baseline_PlainSdlSalonFrame(benchmark::State& state) {
+  auto run = showerFrame();
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  if (renderer.camera().outputWidth() != kWidth || renderer.camera().outputHeight() != kHeight)
+    return state.SkipWithError("the run's output is not 1280 x 720");
+  PlainSurface out;
+  if (!out.renderer) return state.SkipWithError(SDL_GetError());
+  const std::vector<bench::RecordedQuad> quads = bench::recordFrame(renderer);
+  const bench::PlainSdlFrame frame(out.renderer, renderer.camera(), quads);
+  if (!frame.failure().empty()) return state.SkipWithError(frame.failure().c_str());
+  const SDL_Color background = sdlColor(renderer.background());
+
+  // The loop's picture against the engine's plain drawing of the same state
+  // (the picture the engine's faster drawing must keep), once before timing.
+  frame.draw(background);
+  renderer.setPlainDrawing(true);
+  renderer.drawFrame();
+  const double difference = meanDifference(renderer.target(), out.renderer);
+  renderer.setPlainDrawing(false);
+  // Scaling differs a little between the two ways (about 0.4 here); a layer
+  // drawn wrong or left out costs more than a unit.
+  if (difference < 0 || difference > kSamePictureDifference)
+    return state.SkipWithError("the plain loop does not draw the engine's picture");
+
+  for (auto _ : state) {
+    frame.draw(background);
+    SDL_RenderFlush(out.renderer);
+  }
+  state.counters["quads"] = static_cast<double>(frame.quadCount());
+  state.counters["pictures"] = static_cast<double>(frame.pictureCount());
+  state.counters["mean_diff"] = difference;
 }
 
 // What an engine frame costs with an empty scene loaded.
@@ -204,8 +296,10 @@ void BM_Baseline_RoomBlit(benchmark::State& state) {
 
 BENCHMARK(BM_SalonFrame_Update)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SalonFrame_Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalonFrame_DrawPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalonFrame_Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_EmptySceneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_PlainSdlSalonFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_RoomBlit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,82 @@
+// A frame's quads as the renderer hands them out (Renderer::drawInto), kept
+// so they can be compared with another frame's or drawn again by a plain
+// SDL2 loop: the baseline the engine's own drawing is timed against.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/camera.h"
+#include "engine/gfx/draw_context.h"
+
+namespace engine {
+class Renderer;
+class Texture;
+}  // namespace engine
+
+namespace bench {
+
+struct RecordedQuad {
+  const engine::Texture* texture;  // null: a filled quad
+  uint64_t revision;               // the picture's, so a redrawn picture counts as a change
+  engine::Quad quad;
+  engine::QuadUv uv;
+  engine::Color tint;
+};
+
+class FrameRecorder final : public engine::DrawContext {
+ public:
+  void drawQuad(const engine::Texture* texture, const engine::Quad& quad, const engine::QuadUv& uv,
+                engine::Color tint) override;
+  const std::vector<RecordedQuad>& quads() const { return quads_; }
+
+ private:
+  std::vector<RecordedQuad> quads_;
+};
+
+// Every quad `renderer` would draw now, in order.
+std::vector<RecordedQuad> recordFrame(engine::Renderer& renderer);
+
+// How many quads differ between two recordings (picture, corners, uv or
+// tint), counting every quad one has and the other lacks.
+size_t changedQuads(const std::vector<RecordedQuad>& before, const std::vector<RecordedQuad>& after);
+
+// The recorded quads drawn the way a plain SDL2 program draws sprites: each
+// picture uploaded once at its source size, one SDL_RenderCopyExF per quad.
+// The Textures must outlive the constructor only; the frame keeps its own
+// GPU copies.
+class PlainSdlFrame {
+ public:
+  PlainSdlFrame(SDL_Renderer* target, const engine::Camera& camera, const std::vector<RecordedQuad>& quads);
+  ~PlainSdlFrame();
+  PlainSdlFrame(const PlainSdlFrame&) = delete;
+  PlainSdlFrame& operator=(const PlainSdlFrame&) = delete;
+
+  // Empty when every picture was uploaded; otherwise what went wrong.
+  const std::string& failure() const { return failure_; }
+  // Clears to `background`, draws every quad in order. Does not flush.
+  void draw(SDL_Color background) const;
+
+  size_t quadCount() const { return copies_.size(); }
+  size_t pictureCount() const { return pictures_.size(); }
+
+ private:
+  struct Copy {
+    SDL_Texture* texture;  // null: a filled rectangle
+    SDL_Rect source;
+    bool wholeSource;
+    SDL_FRect to;
+    double clockwiseDegrees;
+    SDL_RendererFlip flip;
+    SDL_Color tint;
+  };
+  SDL_Renderer* target_;
+  std::vector<SDL_Texture*> pictures_;
+  std::vector<Copy> copies_;
+  std::string failure_;
+};
+
+}  // namespace bench
