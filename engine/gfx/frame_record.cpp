@@ -1,5 +1,7 @@
 #include "engine/gfx/frame_record.h"
 
+#include <algorithm>
+
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -24,18 +26,47 @@ void FrameRecord::replay(DrawContext& into) const {
   for (const Command& c : commands_) into.drawQuad(c.texture, c.quad, c.uv, c.tint);
 }
 
+bool FrameRecord::same(const Command& a, const Command& b) {
+  if (a.serial != b.serial || a.revision != b.revision || (a.texture == nullptr) != (b.texture == nullptr))
+    return false;
+  if (a.tint.r != b.tint.r || a.tint.g != b.tint.g || a.tint.b != b.tint.b || a.tint.a != b.tint.a) return false;
+  for (int k = 0; k < 4; ++k)
+    if (!samePoint(a.quad.corner[k], b.quad.corner[k]) || !samePoint(a.uv.corner[k], b.uv.corner[k])) return false;
+  return true;
+}
+
 bool FrameRecord::sameAs(const FrameRecord& other) const {
   if (commands_.size() != other.commands_.size()) return false;
-  for (size_t i = 0; i < commands_.size(); ++i) {
-    const Command& a = commands_[i];
-    const Command& b = other.commands_[i];
-    if (a.serial != b.serial || a.revision != b.revision || (a.texture == nullptr) != (b.texture == nullptr))
-      return false;
-    if (a.tint.r != b.tint.r || a.tint.g != b.tint.g || a.tint.b != b.tint.b || a.tint.a != b.tint.a) return false;
-    for (int k = 0; k < 4; ++k)
-      if (!samePoint(a.quad.corner[k], b.quad.corner[k]) || !samePoint(a.uv.corner[k], b.uv.corner[k])) return false;
-  }
+  for (size_t i = 0; i < commands_.size(); ++i)
+    if (!same(commands_[i], other.commands_[i])) return false;
   return true;
+}
+
+FrameRecord::Difference FrameRecord::differenceFrom(const FrameRecord& before, const Camera& camera) const {
+  Difference d;
+  if (commands_.size() != before.commands_.size()) {
+    d.none = false;
+    d.whole = true;
+    return d;
+  }
+  auto take = [&](const Quad& q) {
+    for (const Vec2& corner : q.corner) {
+      const Vec2 p = camera.worldToOutput(corner);
+      if (d.none) {
+        d.x0 = d.x1 = p.x;
+        d.y0 = d.y1 = p.y;
+        d.none = false;
+      }
+      d.x0 = std::min(d.x0, p.x), d.x1 = std::max(d.x1, p.x);
+      d.y0 = std::min(d.y0, p.y), d.y1 = std::max(d.y1, p.y);
+    }
+  };
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    if (same(commands_[i], before.commands_[i])) continue;
+    take(commands_[i].quad);
+    take(before.commands_[i].quad);
+  }
+  return d;
 }
 
 void FrameRecord::clear() {

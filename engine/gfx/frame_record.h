@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/camera.h"
 #include "engine/gfx/draw_context.h"
 
 namespace engine {
@@ -19,6 +20,15 @@ class FrameRecord final : public DrawContext {
   void replay(DrawContext& into) const;
   // Same quads, pictures (by identity and revision), places and tints.
   bool sameAs(const FrameRecord& other) const;
+
+  // Where this frame differs from `before`: the output rectangle round every
+  // quad drawn differently, as it was and as it is now.
+  struct Difference {
+    bool none = true;   // the frames are the same
+    bool whole = false; // not the same list of quads: all of it may differ
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // output pixels, when neither
+  };
+  Difference differenceFrom(const FrameRecord& before, const Camera& camera) const;
   void clear();
   // Lets go of the pictures held for replaying; the list still compares.
   void releasePictures() { held_.clear(); }
@@ -33,6 +43,8 @@ class FrameRecord final : public DrawContext {
     QuadUv uv;
     Color tint;
   };
+  static bool same(const Command& a, const Command& b);
+
   std::vector<Command> commands_;
   // Shared pictures stay alive until the list is played, even if the
   // drawable that named one drops it meanwhile.

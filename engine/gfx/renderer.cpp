@@ -87,13 +87,25 @@ void Renderer::drawIfChanged() {
   frame_->clear();
   drawInto(*frame_);
   const Output output{camera_.outputWidth(), camera_.outputHeight(), background_};
-  if (!plain_ && !stale_ && output == renderedOutput_ && frame_->sameAs(*rendered_)) {
+  if (plain_ || stale_ || output != renderedOutput_) return render();
+  const FrameRecord::Difference d = frame_->differenceFrom(*rendered_, camera_);
+  if (d.none) {
     frame_->clear();
     ++framesUnchanged_;
     textures_->dropGone();
     return;
   }
-  render();
+  if (d.whole || !keepsPixels_) return render();
+  // Whole pixels round it, and one more each side for filtered edges.
+  const int x0 = std::max(0, static_cast<int>(std::floor(d.x0)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(d.y0)) - 1);
+  const int x1 = std::min(camera_.outputWidth(), static_cast<int>(std::ceil(d.x1)) + 1);
+  const int y1 = std::min(camera_.outputHeight(), static_cast<int>(std::ceil(d.y1)) + 1);
+  if (x0 >= x1 || y0 >= y1) return render();
+  // Past half the screen, clearing it all is as quick.
+  if (int64_t{x1 - x0} * (y1 - y0) * 2 > int64_t{camera_.outputWidth()} * camera_.outputHeight()) return render();
+  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  render(&area);
 }
 
 void Renderer::drawFrame() {
@@ -106,22 +118,31 @@ void Renderer::drawFrame() {
   render();
 }
 
-void Renderer::render() {
+void Renderer::render(const SDL_Rect* area) {
   const Uint8 r = toByte(background_.r), g = toByte(background_.g), b = toByte(background_.b);
   const bool bars = camera_.offset().x >= 0.5f || camera_.offset().y >= 0.5f;
+  const SDL_Rect shown{static_cast<int>(std::lround(camera_.offset().x)),
+                       static_cast<int>(std::lround(camera_.offset().y)),
+                       static_cast<int>(std::lround(kReferenceWidth * camera_.scale())),
+                       static_cast<int>(std::lround(kReferenceHeight * camera_.scale()))};
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  if (!bars) {
+  SDL_Rect part{};
+  if (area && SDL_IntersectRect(area, &shown, &part) == SDL_FALSE) part = {0, 0, 0, 0};
+  if (area) {
+    // A clear would ignore the clip: the part is filled instead. The bars
+    // outside the picture already show from the last whole frame.
+    ++framesInPart_;
+    SDL_RenderSetClipRect(target_, &part);
+    SDL_SetRenderDrawColor(target_, r, g, b, 255);
+    SDL_RenderFillRect(target_, &part);
+  } else if (!bars) {
     SDL_SetRenderDrawColor(target_, r, g, b, 255);  // one clear does it
     SDL_RenderClear(target_);
   } else {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     // Nothing drawn may spill onto the bars.
-    const SDL_Rect shown{static_cast<int>(std::lround(camera_.offset().x)),
-                         static_cast<int>(std::lround(camera_.offset().y)),
-                         static_cast<int>(std::lround(kReferenceWidth * camera_.scale())),
-                         static_cast<int>(std::lround(kReferenceHeight * camera_.scale()))};
     SDL_RenderSetClipRect(target_, &shown);
     SDL_SetRenderDrawColor(target_, r, g, b, 255);
     SDL_RenderFillRect(target_, &shown);
@@ -131,7 +152,7 @@ void Renderer::render() {
   SdlDrawContext context(target_, *textures_, camera_);
   frame_->replay(context);
   context.flush();
-  if (bars) SDL_RenderSetClipRect(target_, nullptr);
+  if (bars || area) SDL_RenderSetClipRect(target_, nullptr);
   ++framesRendered_;
   renderedFrame_ = engine_.frame();
   textures_->endFrame();

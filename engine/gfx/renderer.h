@@ -16,7 +16,10 @@
 // rendered, nothing changed: the output is left as it is and the frontend
 // does not present it again, so a screen at rest costs only the walk. A
 // window's expose (invalidate) or a read-back on a target that does not keep
-// its pixels renders anyway.
+// its pixels renders anyway. On a target that keeps its pixels (software),
+// a frame where only some quads changed is rendered inside the rectangle
+// round them, as they were and as they are: a pulsing badge costs its own
+// pixels, not the screen's.
 #pragma once
 
 #include <memory>
@@ -25,6 +28,7 @@
 #include "engine/core/engine.h"
 #include "engine/gfx/camera.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace engine {
@@ -96,6 +100,8 @@ class Renderer : public Service {
   // nothing drawn had changed (the output still shows them).
   int64_t framesRendered() const { return framesRendered_; }
   int64_t framesUnchanged() const { return framesUnchanged_; }
+  // Of the frames rendered, those rendered only where they changed.
+  int64_t framesRenderedInPart() const { return framesInPart_; }
   // Pictures with a GPU copy now.
   size_t textureCopies() const;
 
@@ -109,7 +115,8 @@ class Renderer : public Service {
   void drawStage();
   // Takes the frame down; renders it unless it is the last one again.
   void drawIfChanged();
-  void render();
+  // The whole output, or only `area` of it (the rest already shows this frame).
+  void render(const SDL_Rect* area = nullptr);
   struct Output {
     int width = 0, height = 0;
     Color background;
@@ -134,6 +141,7 @@ class Renderer : public Service {
   bool keepsPixels_ = false;  // the target's pixels survive a present (software)
   int64_t framesRendered_ = 0;
   int64_t framesUnchanged_ = 0;
+  int64_t framesInPart_ = 0;
   bool plain_ = false;
   bool onDemand_ = false;
   bool frameRequested_ = false;

@@ -167,5 +167,48 @@ TEST_F(FastDrawing, OnlyAFrameThatChangesSomethingIsRenderedAgain) {
   EXPECT_EQ(renderer().framesRendered(), rendered + 2) << "plain drawing renders every frame";
 }
 
+// A frame where a small part changed is rendered only there; what shows is
+// what a whole render of it shows, bars or none. (Sizes stay: a new size is
+// stretched until its copy is made, which a second render would change.)
+class PartlyChangedFrames : public FastDrawing, public ::testing::WithParamInterface<Screen> {
+ protected:
+  PartlyChangedFrames() : FastDrawing(GetParam()) {}
+};
+
+TEST_P(PartlyChangedFrames, ShowWhatAWholeRenderShows) {
+  sprite(marginedPicture(320, 180, 0, true), {0, 0}, {1920, 1080});  // an opaque backdrop
+  SpriteRenderer& badge = sprite(marginedPicture(64, 64, 6), {-500, 300}, {120, 120});
+  SpriteRenderer& over = sprite(marginedPicture(96, 160, 12), {-470, 260}, {200, 330});  // over the badge
+  over.color = {1, 1, 1, 0.6f};
+  host.drawFrame();
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"the badge moves a little", [&] { badge.gameObject().setLocalPosition({-497.5f, 301, 0}); }},
+      {"the badge moves off the screen's edge", [&] { badge.gameObject().setLocalPosition({-990, 560, 0}); }},
+      {"the quad over it fades", [&] { over.color.a = 0.3f; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const int64_t inPart = renderer().framesRenderedInPart();
+    const auto part = host.drawFrame();
+    EXPECT_EQ(renderer().framesRenderedInPart(), inPart + 1);
+    renderer().drawFrame();
+    const auto whole = renderer().readScreen();
+    ASSERT_TRUE(part && whole);
+    const auto d = measureDifference(*whole, *part, 0);
+    EXPECT_EQ(d.differingPixels, 0u) << d.text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PartlyChangedFrames,
+                         ::testing::Values(Screen{1280, 720}, Screen{1024, 768}, Screen{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 }  // namespace
 }  // namespace engine
