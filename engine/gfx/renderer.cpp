@@ -79,13 +79,18 @@ void Renderer::drawStage() {
   drawIfChanged();
 }
 
-void Renderer::drawIfChanged() {
+bool Renderer::takeFrame() {
   drawnCount_ = 0;
-  if (!target_) return;
+  if (!target_) return false;
   drawnFrame_ = engine_.frame();
   refreshOutputSize();
   frame_->clear();
   drawInto(*frame_);
+  return true;
+}
+
+void Renderer::drawIfChanged() {
+  if (!takeFrame()) return;
   const Output output{camera_.outputWidth(), camera_.outputHeight(), background_};
   if (plain_ || stale_ || output != renderedOutput_) return render();
   const FrameRecord::Difference d = frame_->differenceFrom(*rendered_, camera_);
@@ -109,13 +114,7 @@ void Renderer::drawIfChanged() {
 }
 
 void Renderer::drawFrame() {
-  drawnCount_ = 0;
-  if (!target_) return;
-  drawnFrame_ = engine_.frame();
-  refreshOutputSize();
-  frame_->clear();
-  drawInto(*frame_);
-  render();
+  if (takeFrame()) render();
 }
 
 void Renderer::render(const SDL_Rect* area) {

@@ -113,6 +113,8 @@ class Renderer : public Service {
   };
   void collect(GameObject& object);
   void drawStage();
+  // Takes the frame down as a list; false without a target.
+  bool takeFrame();
   // Takes the frame down; renders it unless it is the last one again.
   void drawIfChanged();
   // The whole output, or only `area` of it (the rest already shows this frame).
