@@ -3,6 +3,7 @@
 // when nothing changed all show what plain drawing shows.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "engine/gfx/picture_content.h"
@@ -165,6 +166,29 @@ TEST_F(FastDrawing, OnlyAFrameThatChangesSomethingIsRenderedAgain) {
   host.drawFrame();
   host.drawFrame();
   EXPECT_EQ(renderer().framesRendered(), rendered + 2) << "plain drawing renders every frame";
+}
+
+TEST_F(FastDrawing, APictureFromAFileKeepsOnlyItsDrawnCopy) {
+  const auto dir = testing_support::uniqueTempDir("drawn-file");
+  Texture red(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) red.setPixel(x, y, {1, 0, 0, 1});
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(encodePng(red, png));
+  std::ofstream(dir / "red.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+
+  std::shared_ptr<Texture> loaded = Texture::loadAsset(dir / "red.png");
+  ASSERT_TRUE(loaded);
+  sprite(loaded, {0, 0}, {400, 400});
+  EXPECT_TRUE(testing_support::looksLike(*host.drawFrame(), 640, 360, {255, 0, 0}));
+  EXPECT_FALSE(loaded->pixelsHeld()) << "the decoded pixels went once the copy was made";
+  // Written to later, the picture is read again, changed, and drawn so.
+  loaded->setPixel(4, 4, {0, 0, 1, 1});
+  const auto frame = host.drawFrame();
+  EXPECT_TRUE(testing_support::looksLike(*frame, 640 + 16, 360 + 16, {0, 0, 255}, 40));
+  EXPECT_TRUE(testing_support::looksLike(*frame, 640 - 80, 360 - 80, {255, 0, 0}));
+  EXPECT_TRUE(loaded->pixelsHeld()) << "a picture of its own keeps its pixels";
+  std::filesystem::remove_all(dir);
 }
 
 // A frame where a small part changed is rendered only there; what shows is
