@@ -39,14 +39,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::PictureDifference;
 
-// What still counts as the same picture. Scaling a picture once ahead rather
-// than at every draw, and copying an opaque picture rather than blending it,
-// round a channel a few levels apart, mostly along edges; a picture moved,
-// missing, cut short or drawn in the wrong order changes whole areas by far
-// more than that.
-constexpr int kDifferingLevels = 16;           // a pixel differs when some channel is further apart
-constexpr double kMostDifferingPercent = 0.5;  // of the screen's pixels
-constexpr double kMostMeanLevels = 1.0;        // mean absolute difference over every channel
+// What still counts as the same picture. An upright picture scaled once
+// ahead holds the very pixels SDL's stretch gives, so most screens match to
+// the level; a turned picture is filled from the trimmed copy, whose texels
+// SDL's triangle filler picks one over along edges, and an opaque picture
+// copied rather than blended rounds a level or two. A picture moved, missing,
+// cut short or drawn in the wrong order changes whole areas, even when each
+// picture may be a pixel off: that is what the second figure counts.
+constexpr int kDifferingLevels = 16;                 // a pixel differs when some channel is further apart
+constexpr double kMostDifferingPercent = 1.0;        // of the screen's pixels
+constexpr double kMostBeyondAPixelPercent = 0.4;     // of the screen's pixels, a one-pixel shift forgiven
+constexpr double kMostMeanLevels = 0.5;              // mean absolute difference over every channel
 
 constexpr uint64_t kSeed = 7;
 constexpr int kFps = 60;
@@ -56,7 +59,8 @@ constexpr int kFps = 60;
 constexpr int kDrawEvery = 8;
 
 bool matches(const PictureDifference& d) {
-  return d.sameSize && d.differingPercent() <= kMostDifferingPercent && d.meanAbsolute <= kMostMeanLevels;
+  return d.sameSize && d.differingPercent() <= kMostDifferingPercent &&
+         d.differingBeyondAPixelPercent() <= kMostBeyondAPixelPercent && d.meanAbsolute <= kMostMeanLevels;
 }
 
 // A headless run of the game's own content from one scene, drawing into an
