@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <system_error>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
@@ -16,27 +19,65 @@ constexpr double kEndSlack = 1e-6;
 }  // namespace
 
 Audio::Audio(Engine& engine) : engine_(engine) {
-  if (dynamic_cast<ManualClock*>(&engine.clock())) {
-    logDebug("audio: manual clock, sounds play silently");
-  } else {
-    std::string why;
-    output_ = openMixerOutput(why);
-    if (!output_) logInfo("audio: no sound device (" + why + "), sounds play silently");
-  }
+  if (dynamic_cast<ManualClock*>(&engine.clock())) logDebug("audio: manual clock, sounds play silently");
+  else openMixerAtFrameEnd_ = true;
   stageHandler_ = engine_.addStageHandler(Stage::EndOfFrame, [this] { step(); });
 }
 
 Audio::~Audio() {
   engine_.removeStageHandler(stageHandler_);
   for (Voice& v : voices_) end(v);
+  // The worker must not outlive the service; an output it opened and nobody
+  // took up closes with the future, here on this thread.
+  waitForOpening();
 }
 
 void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
   for (Voice& v : voices_) {
     end(v);
-    v.outputStarted = true;  // not restarted on the new output halfway through
+    v.outputStarted = !v.loop && v.heardSeconds > 0;
+    v.outputPaused = false;
   }
   output_ = std::move(output);
+  mirrorAll();
+}
+
+void Audio::openInBackground(OutputOpener open) {
+  waitForOpening();
+  try {
+    opening_ = std::async(std::launch::async, [open = std::move(open)] {
+      Opened opened;
+      try {
+        opened.output = open(opened.error);
+      } catch (const std::exception& e) {
+        opened.output.reset();
+        opened.error = e.what();
+      } catch (...) {
+        opened.output.reset();
+        opened.error = "the probe failed";
+      }
+      if (!opened.output && opened.error.empty()) opened.error = "no reason given";
+      return opened;
+    });
+  } catch (const std::system_error& e) {
+    logInfo(std::string("audio: no sound device (no thread to look for one: ") + e.what() +
+            "), sounds play silently");
+  }
+}
+
+void Audio::waitForOpening() {
+  if (opening_.valid()) opening_.wait();
+}
+
+void Audio::takeOpenedOutput() {
+  if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Opened opened = opening_.get();  // the worker caught what it threw
+  if (!opened.output) {
+    logInfo("audio: no sound device (" + opened.error + "), sounds play silently");
+    return;
+  }
+  logDebug("audio: sound device open");
+  setOutput(std::move(opened.output));
 }
 
 void Audio::setPaused(bool paused) {
@@ -121,6 +162,11 @@ bool Audio::anyPlaying(const AudioSource& source) const {
 }
 
 void Audio::step() {
+  takeOpenedOutput();
+  if (openMixerAtFrameEnd_) {
+    openMixerAtFrameEnd_ = false;
+    openInBackground(openMixerOutput);
+  }
   const int64_t frame = engine_.frame();
   const double dt = engine_.time().unscaledDeltaTime;
   std::erase_if(voices_, [&](Voice& v) {

@@ -19,10 +19,18 @@
 //
 // Real sound comes only from an engine on the wall clock that opens a device;
 // an engine on a manual clock (tests, --headless) is always silent, as its
-// frames do not follow real time.
+// frames do not follow real time. The device is looked for on a worker
+// thread, started at the end of the first frame (so the window's video
+// subsystem is up: SDL counts its subsystems without a lock), since on a
+// machine with no sound card the probe can take a tenth of a second (sound
+// servers asked for that are not there) that the first picture should not
+// wait for. Until the device is there, sounds
+// play silently by the same decisions; when it comes, see setOutput.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +70,25 @@ class Audio : public Service {
 
   // True when sounds reach a device; false when they run silently.
   bool audible() const { return output_ != nullptr; }
-  // Sends sounds started from now on to `output` (null: silent). Tests use it
-  // to see what a device would be told; sounds playing go on silently.
+  // Sends sounds to `output` (null: silent). What plays carries on there as
+  // a player expects of a device that came late or changed: loops (music)
+  // start on it from their beginning, and so do sounds not heard yet (started
+  // this frame, or held by a pause since they started); a sound partly heard
+  // is not restarted halfway and ends silently. Tests use it to see what a
+  // device would be told.
   void setOutput(std::unique_ptr<AudioOutput> output);
+
+  // Opens an output with `open` on a worker thread; it is taken up
+  // (setOutput) at the end of the first frame after it is ready, or its
+  // absence logged. `open` returns null with the reason in `error` when there
+  // is no device. An engine on the wall clock does this with the SDL mixer.
+  using OutputOpener = std::function<std::unique_ptr<AudioOutput>(std::string& error)>;
+  void openInBackground(OutputOpener open);
+  // True from openInBackground until its output is taken up or found missing.
+  bool opening() const { return opening_.valid(); }
+  // Blocks until a probe still running ends (bounded by the probe itself);
+  // what it opened is taken up at the end of the next frame.
+  void waitForOpening();
 
   // Clip paths of the sounds started, oldest first, at most kPlayLogKept.
   const std::vector<std::string>& playLog() const { return playLog_; }
@@ -104,6 +128,7 @@ class Audio : public Service {
   static const AudioSource* sourceOf(const Voice& voice);
   float volumeOf(const Voice& voice) const;
   void step();
+  void takeOpenedOutput();
   void mirror(Voice& voice);
   void mirrorAll();
   void end(Voice& voice);
@@ -111,6 +136,12 @@ class Audio : public Service {
   Engine& engine_;
   int stageHandler_ = 0;
   std::unique_ptr<AudioOutput> output_;
+  struct Opened {
+    std::unique_ptr<AudioOutput> output;
+    std::string error;
+  };
+  std::future<Opened> opening_;
+  bool openMixerAtFrameEnd_ = false;
   std::vector<Voice> voices_;
   std::vector<std::string> playLog_;
   bool paused_ = false;

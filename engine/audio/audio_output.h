@@ -22,7 +22,9 @@ class AudioOutput {
 };
 
 // SDL_mixer on the default device; null, with `error` set, when no device
-// opens (or only SDL's dummy driver is there, which nobody hears).
+// opens (or only SDL's dummy driver is there, which nobody hears). Safe on a
+// worker thread while the main thread neither starts nor quits SDL
+// subsystems; the output it returns is then used from the main thread.
 std::unique_ptr<AudioOutput> openMixerOutput(std::string& error);
 
 }  // namespace engine

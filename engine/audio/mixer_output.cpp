@@ -1,8 +1,12 @@
 // The SDL_mixer output: one mixer channel per playing sound, grown as needed.
+// It is opened on the Audio service's worker thread and used on the main
+// thread after that.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -18,6 +22,13 @@ static_assert(kMixerMaxVolume == MIX_MAX_VOLUME);
 
 constexpr int kFirstChannelCount = 32;
 
+// SDL keeps its subsystem counts and the mixer its device without a lock:
+// two engines' probes, or one's probe and another's close, take turns.
+std::mutex& deviceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 class MixerOutput final : public AudioOutput {
  public:
   explicit MixerOutput(uint64_t device) : device_(device), busy_(kFirstChannelCount, false) {
@@ -25,6 +36,7 @@ class MixerOutput final : public AudioOutput {
   }
 
   ~MixerOutput() override {
+    const std::lock_guard lock(deviceMutex());
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -76,7 +88,8 @@ class MixerOutput final : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> openMixerOutput(std::string& error) {
-  static uint64_t openings = 0;
+  static std::atomic<uint64_t> openings = 0;
+  const std::lock_guard lock(deviceMutex());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

@@ -1,15 +1,18 @@
 #include "engine/runner/runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "engine/adnet/ad_network.h"
+#include "engine/audio/audio.h"
 #include "engine/core/app_focus.h"
 #include "engine/core/asset.h"
 #include "engine/core/process_context.h"
 #include "engine/engine_types.h"
+#include "engine/gfx/renderer.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/quit_request.h"
 #include "engine/platform/atomic_file.h"
@@ -32,6 +35,10 @@ Runner::~Runner() {
   os().onUrlOpened = nullptr;
   os().onQuit = nullptr;
   os().onShare = nullptr;
+  // SDL counts its subsystems without a lock: a sound device probe still
+  // running must be over before the window lets go of SDL's video.
+  if (engine_)
+    if (Audio* audio = engine_->findService<Audio>()) audio->waitForOpening();
   if (frontend_) frontend_->close();
   frontend_.reset();
   engine_.reset();
@@ -129,6 +136,7 @@ bool Runner::start() {
   if (options_.headless || options_.fixedStep) clock = std::make_unique<ManualClock>();
   else clock = std::make_unique<WallClock>();
   engine_ = std::make_unique<Engine>(std::move(clock));
+  if (!options_.headless && !options_.fixedStep) pacer_.emplace(options_.fps);
   hookTrace();
   hookAppKeys();
 
@@ -264,6 +272,7 @@ void Runner::runDueSteps(double now) {
 
 bool Runner::frame() {
   if (over_) return false;
+  const auto began = FramePacer::Clock::now();
   if (frontend_ && !frontend_->pumpEvents()) {
     os().quit();
   }
@@ -271,8 +280,9 @@ bool Runner::frame() {
   const double now = engine_->realNow();
   runDueSteps(now);
   if (over_) return false;
-  const auto began = std::chrono::steady_clock::now();
-  engine_->step();
+  engine_->step();  // presents the frame at its end
+  const auto worked = FramePacer::Clock::now();
+  noteFirstFrame();
   if (os().quitRequested()) {
     // The player asked to quit (window closed, Ctrl+Q, a menu's Exit): the
     // game saves what it holds before the run ends.
@@ -281,20 +291,51 @@ bool Runner::frame() {
   }
   if (options_.frames && engine_->frame() >= *options_.frames) over_ = true;
   if (options_.seconds && engine_->time().realtimeSinceStartup + 1e-9 >= *options_.seconds) over_ = true;
-  if (!options_.headless && !options_.fixedStep && !over_) {
-    // Pace a window that has no vsync of its own to the frame rate.
-    const auto budget = std::chrono::duration<double>(1.0 / options_.fps);
-    const auto spent = std::chrono::steady_clock::now() - began;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
-  }
+  if (pacer_) pace(began, worked);
   return !over_;
+}
+
+void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_point worked) {
+  const auto work = worked - began;
+  work_.add(engine_->frame(), work, pacer_->interval());
+  if (work > pacer_->interval()) {
+    // Which frames showed late, for a measurement to tell a scene's loading
+    // from its play.
+    const double ms = std::chrono::duration<double, std::milli>(work).count();
+    trace_.write({{"event", "frame-over"}, {"workMs", std::round(ms * 1000) / 1000}});
+  }
+  if (over_) return;
+  const bool trusted = pacer_->trustsDisplay();
+  const auto next = pacer_->nextFrameAt(FramePacer::Clock::now(), frontend_ && frontend_->pacedThisFrame());
+  if (trusted && !pacer_->trustsDisplay())
+    logInfo("frame pacing: the display's vsync does not hold frames back; the clock paces them");
+  std::this_thread::sleep_until(next);
+}
+
+void Runner::noteFirstFrame() {
+  if (firstFrameWritten_) return;
+  const Renderer* renderer = engine_->findService<Renderer>();
+  if (!renderer || renderer->framesRendered() == 0) return;
+  firstFrameWritten_ = true;
+  // steady_clock is CLOCK_MONOTONIC on Linux, the clock of Python's
+  // time.monotonic(): a script that notes the time before it starts the game
+  // can tell how long the first picture took.
+  const double seconds =
+      std::chrono::duration<double>(FramePacer::Clock::now().time_since_epoch()).count();
+  trace_.write({{"event", "first-frame"}, {"monotonic", std::round(seconds * 1e6) / 1e6}});
 }
 
 int Runner::finish() {
   if (finished_) return status_;
   finished_ = true;
   if (engine_) {
-    trace_.write({{"event", "end"}, {"scene", engine_->scenes().activeSceneName()}, {"frames", engine_->frame()}});
+    nlohmann::json end = {{"event", "end"}, {"scene", engine_->scenes().activeSceneName()}, {"frames", engine_->frame()}};
+    if (pacer_) {
+      end["slowestFrameMs"] = std::round(work_.slowestMs() * 1000) / 1000;
+      end["slowestFrame"] = work_.slowestFrame();
+      end["framesOver"] = work_.framesOver();
+    }
+    trace_.write(std::move(end));
     if (!options_.dump.empty()) {
       std::string error;
       const std::string text = dumpScene(engine_->activeScene(), &engine_->persistentScene()).dump(2);

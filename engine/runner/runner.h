@@ -6,6 +6,13 @@
 // pointer steps go in as the window's own mouse events, so they take the
 // player's path; headless, straight into the Pointer.
 //
+// A window run on the wall clock is paced to --fps (frame_pacer.h), and its
+// trace tells how the frames went: "first-frame" once the renderer has drawn
+// a frame, with "monotonic" (steady_clock seconds); "frame-over" for each
+// frame whose work (from its start through the present, without the pacing
+// sleep) took longer than the frame interval, with "workMs"; and on "end",
+// "slowestFrameMs", "slowestFrame" and "framesOver".
+//
 // Exit status: 0 at a normal end, 1 when the game cannot start (its first
 // scene is broken), 2 for bad options or a bad script, 3 when a script
 // step's selector finds nothing.
@@ -19,6 +26,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
+#include "engine/runner/frame_pacer.h"
+#include "engine/runner/frame_work.h"
 #include "engine/runner/frontend.h"
 #include "engine/runner/run_options.h"
 #include "engine/runner/script.h"
@@ -60,6 +69,11 @@ class Runner {
   // A scripted pointer event: through the window's mouse when there is one.
   void sendPointer(PointerEvent::Kind kind, Vec2 screen);
   void endWith(int status, const std::string& why);
+  // The "first-frame" trace line, once the renderer has drawn a frame.
+  void noteFirstFrame();
+  // A window run on the wall clock: records the frame's work and sleeps
+  // until the next frame is due.
+  void pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_point worked);
   void hookTrace();
   // Full screen (F11, Alt+Return) and quit (Ctrl+Q), whatever the screen.
   void hookAppKeys();
@@ -74,6 +88,9 @@ class Runner {
   struct Drag { Vec2 from, to; double start, seconds; };
   std::vector<Drag> drags_;
   std::optional<Vec2> releaseNextFrame_;
+  std::optional<FramePacer> pacer_;  // set for window runs on the wall clock
+  FrameWork work_;
+  bool firstFrameWritten_ = false;
   int logListener_ = 0;
   int status_ = 0;
   bool over_ = false;
