@@ -1,9 +1,11 @@
 // The `salon` executable: the game's runner with its component types.
 #include "engine/gfx/sdl_frontend.h"
+#include "engine/platform/freed_memory.h"
 #include "engine/runner/runner.h"
 #include "game/game_types.h"
 
 int main(int argc, char** argv) {
+  engine::returnFreedPicturesToTheSystem();
   engine::GameSetup setup;
   setup.gameId = "snip-and-style";
   setup.picturesSubfolder = "Snip & Style";

@@ -9,6 +9,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/engine.h"
+#include "engine/platform/freed_memory.h"
 #include "engine/platform/log.h"
 #include "engine/serial/json_input.h"
 #include "engine/serial/scene_loader.h"
@@ -202,6 +203,7 @@ void SceneManager::applyPendingSwitch() {
   std::unique_ptr<Scene> old = std::move(active_);
   active_ = std::move(pending_);
   old.reset();
+  returnFreedMemoryNow();  // the old scene's objects and pictures are gone
   active_->engine_ = &engine_;
   // Wake the roots as they were: an object that moves itself to the
   // survivors while it wakes leaves the list, and the next must not be skipped.

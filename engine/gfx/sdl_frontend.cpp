@@ -12,6 +12,7 @@
 #include "engine/core/screen_space.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_os_services.h"
+#include "engine/gfx/window_renderer.h"
 #include "engine/gfx/texture.h"
 #include "engine/input/keyboard.h"
 #include "engine/platform/atomic_file.h"
@@ -70,12 +71,7 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
       SDL_SetWindowMinimumSize(window_, 320, 180);
       // A fixed-step run steps as fast as it draws; waiting for vsync would
       // hold it to the display's rate.
-      const Uint32 vsync = options.fixedStep ? 0 : SDL_RENDERER_PRESENTVSYNC;
-      sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-      if (!sdlRenderer_) {
-        logWarning(std::string("no accelerated drawing (") + SDL_GetError() + "); drawing in software");
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      }
+      sdlRenderer_ = createWindowRenderer(window_, !options.fixedStep);
       SDL_DisableScreenSaver();
     }
   }

@@ -1,5 +1,5 @@
-// The SDL2 frontend: a resizable window titled "Snip & Style" with an
-// accelerated, vsynced renderer (software when that is refused), or, for
+// The SDL2 frontend: a resizable window titled "Snip & Style" with a
+// vsynced renderer (window_renderer.h chooses which), or, for
 // headless runs, a software renderer on an off-screen surface of the
 // --window size under SDL's dummy drivers.
 //

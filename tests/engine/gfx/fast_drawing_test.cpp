@@ -10,6 +10,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/gfx/texture.h"
+#include "engine/gfx/window_renderer.h"
 #include "tests/engine/gfx/pixels.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/test_host.h"
@@ -189,6 +190,29 @@ TEST_F(FastDrawing, APictureFromAFileKeepsOnlyItsDrawnCopy) {
   EXPECT_TRUE(testing_support::looksLike(*frame, 640 - 80, 360 - 80, {255, 0, 0}));
   EXPECT_TRUE(loaded->pixelsHeld()) << "a picture of its own keeps its pixels";
   std::filesystem::remove_all(dir);
+}
+
+TEST(WindowRenderer, AGpuIsKnownByItsDeviceNode) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> nodes;
+    bool gpu;
+  };
+  const Case cases[] = {
+      {"no devices", {}, false},
+      {"only a display card node", {"dri/card0"}, false},
+      {"a render node", {"dri/card0", "dri/renderD128"}, true},
+      {"NVIDIA's driver", {"nvidia0", "nvidiactl"}, true},
+  };
+  for (const Case& c : cases) {
+    const auto dir = testing_support::uniqueTempDir("devices");
+    for (const std::string& node : c.nodes) {
+      std::filesystem::create_directories((dir / node).parent_path());
+      std::ofstream(dir / node).put('\n');
+    }
+    EXPECT_EQ(gpuDevicePresent(dir), c.gpu) << c.name;
+    std::filesystem::remove_all(dir);
+  }
 }
 
 // A frame where a small part changed is rendered only there; what shows is
