@@ -102,8 +102,9 @@ class Renderer : public Service {
   int64_t framesUnchanged() const { return framesUnchanged_; }
   // Of the frames rendered, those rendered only where they changed.
   int64_t framesRenderedInPart() const { return framesInPart_; }
-  // Pictures with a GPU copy now.
+  // Pictures with a GPU copy now, and the bytes of pixels those copies hold.
   size_t textureCopies() const;
+  size_t copyBytes() const;
 
  private:
   struct Entry {

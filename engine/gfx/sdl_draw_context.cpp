@@ -75,7 +75,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
     addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
     return;
   }
-  if (!copy->texture) return;  // a wholly transparent picture
+  if (copy->content.empty()) return;  // a wholly transparent picture
   const SDL_BlendMode blend = copy->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (scales_ && copyScaled(*texture, *copy, c, color)) return;
 
@@ -105,7 +105,9 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
       p = {std::clamp((p.x * w - content.x) / content.w, 0.0f, 1.0f),
            std::clamp((p.y * h - content.y) / content.h, 0.0f, 1.0f)};
   }
-  addTriangles(copy->texture, blend, c, color);
+  SDL_Texture* source = textures_.source(*texture);
+  if (!source) return;  // already logged by the cache
+  addTriangles(source, blend, c, color);
 }
 
 bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::Copy& copy, const Corners& c,
@@ -135,7 +137,8 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   SDL_Texture* source = nullptr;
   PixelRect bounds;
   if (width == copy.fullWidth && height == copy.fullHeight && !mirrorX && !mirrorY) {
-    source = copy.texture;  // shown at its own size: the copy as it is
+    source = textures_.source(texture);  // shown at its own size: the copy as it is
+    if (!source) return true;
     bounds = copy.content;
   } else {
     const SdlTextureCache::ScaledCopy* scaled = textures_.scaled(texture, width, height, mirrorX, mirrorY);

@@ -67,6 +67,13 @@ void SdlTextureCache::upload(const Texture& texture, Entry& entry) {
     texture.releasePixels();
     return;
   }
+  fill(texture, entry);
+}
+
+void SdlTextureCache::fill(const Texture& texture, Entry& entry) {
+  Copy& copy = entry.copy;
+  const PixelRect& content = copy.content;
+  entry.sourceUsed = frame_;
   if (!copy.texture) {
     // Software copies are locked to read them when a scaled copy is made;
     // for SDL's own surfaces that costs nothing.
@@ -80,19 +87,20 @@ void SdlTextureCache::upload(const Texture& texture, Entry& entry) {
     SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
   }
-  const uint8_t* first = whole.pixels + (static_cast<size_t>(content.y) * whole.width + content.x) * 4;
+  const int pitch = texture.width() * 4;
+  const uint8_t* first = texture.pixels() + static_cast<size_t>(content.y) * pitch + static_cast<size_t>(content.x) * 4;
   int converted = -1;
   if (software_) {
     void* to = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(copy.texture, nullptr, &to, &pitch) == 0) {
-      converted = SDL_ConvertPixels(content.w, content.h, SDL_PIXELFORMAT_RGBA32, first, whole.pitch, kCopyFormat, to,
-                                    pitch);
+    int toPitch = 0;
+    if (SDL_LockTexture(copy.texture, nullptr, &to, &toPitch) == 0) {
+      converted = SDL_ConvertPixels(content.w, content.h, SDL_PIXELFORMAT_RGBA32, first, pitch, kCopyFormat, to,
+                                    toPitch);
       SDL_UnlockTexture(copy.texture);
     }
   } else {
     std::vector<uint8_t> staged(static_cast<size_t>(content.w) * content.h * 4);
-    converted = SDL_ConvertPixels(content.w, content.h, SDL_PIXELFORMAT_RGBA32, first, whole.pitch, kCopyFormat,
+    converted = SDL_ConvertPixels(content.w, content.h, SDL_PIXELFORMAT_RGBA32, first, pitch, kCopyFormat,
                                   staged.data(), content.w * 4);
     if (converted == 0) converted = SDL_UpdateTexture(copy.texture, nullptr, staged.data(), content.w * 4);
   }
@@ -104,12 +112,21 @@ void SdlTextureCache::upload(const Texture& texture, Entry& entry) {
   texture.releasePixels();
 }
 
+SDL_Texture* SdlTextureCache::source(const Texture& texture) {
+  auto it = entries_.find(texture.serial());
+  if (it == entries_.end() || it->second.failed || it->second.copy.content.empty()) return nullptr;
+  Entry& entry = it->second;
+  entry.sourceUsed = frame_;
+  if (!entry.copy.texture) fill(texture, entry);  // let go of while only scaled copies were drawn
+  return entry.failed ? nullptr : entry.copy.texture;
+}
+
 const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& texture, int width, int height, bool mirrorX,
                                                            bool mirrorY) {
   if (!scales() || width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide)
     return nullptr;
   auto it = entries_.find(texture.serial());
-  if (it == entries_.end() || it->second.failed || !it->second.copy.texture) return nullptr;
+  if (it == entries_.end() || it->second.failed || it->second.copy.content.empty()) return nullptr;
   Entry& entry = it->second;
   auto found = std::find_if(entry.scaled.begin(), entry.scaled.end(), [&](const Scaled& s) {
     return s.width == width && s.height == height && s.mirrorX == mirrorX && s.mirrorY == mirrorY;
@@ -118,7 +135,7 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
     // A picture's first size is made at once: most pictures keep it.
     if (entry.scaled.empty()) {
       entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_});
-      return makeScaled(entry, entry.scaled.back()) ? &entry.scaled.back().copy : nullptr;
+      return makeScaled(texture, entry, entry.scaled.back()) ? &entry.scaled.back().copy : nullptr;
     }
     if (entry.scaled.size() >= kScaledSizesKept) {
       auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(),
@@ -133,15 +150,17 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
   const int64_t askedBefore = s.lastUsed;
   s.lastUsed = frame_;
   if (s.copy.texture || s.empty) return &s.copy;
-  if (askedBefore != frame_ - 1 || !makeScaled(entry, s)) return nullptr;
+  if (askedBefore != frame_ - 1 || !makeScaled(texture, entry, s)) return nullptr;
   return &s.copy;
 }
 
 // Scaled as SDL stretches a picture as it draws it (its own linear
 // stretch, of the whole picture, margins included), so the copy holds the
 // very pixels a stretched drawing would; then trimmed and mirrored.
-bool SdlTextureCache::makeScaled(const Entry& entry, Scaled& scaled) {
+bool SdlTextureCache::makeScaled(const Texture& texture, Entry& entry, Scaled& scaled) {
   const Copy& copy = entry.copy;
+  SDL_Texture* from = source(texture);
+  if (!from) return false;
   SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, copy.fullWidth, copy.fullHeight, 32, kCopyFormat);
   SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, scaled.width, scaled.height, 32, kCopyFormat);
   SDL_Texture* made = nullptr;
@@ -152,15 +171,15 @@ bool SdlTextureCache::makeScaled(const Entry& entry, Scaled& scaled) {
     return ok;
   };
   if (!whole || !stretched) return done(false);
-  void* from = nullptr;
+  void* pixels = nullptr;
   int fromPitch = 0;
-  if (SDL_LockTexture(copy.texture, nullptr, &from, &fromPitch) != 0) return done(false);
+  if (SDL_LockTexture(from, nullptr, &pixels, &fromPitch) != 0) return done(false);
   for (int y = 0; y < copy.content.h; ++y)  // the surface starts transparent
     std::memcpy(static_cast<uint8_t*>(whole->pixels) + static_cast<size_t>(copy.content.y + y) * whole->pitch +
                     static_cast<size_t>(copy.content.x) * 4,
-                static_cast<const uint8_t*>(from) + static_cast<size_t>(y) * fromPitch,
+                static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * fromPitch,
                 static_cast<size_t>(copy.content.w) * 4);
-  SDL_UnlockTexture(copy.texture);
+  SDL_UnlockTexture(from);
   if (SDL_SoftStretchLinear(whole, nullptr, stretched, nullptr) != 0) return done(false);
 
   const PixelView view{static_cast<const uint8_t*>(stretched->pixels), stretched->w, stretched->h, stretched->pitch};
@@ -221,6 +240,12 @@ void SdlTextureCache::endFrame() {
       if (s.copy.texture) SDL_DestroyTexture(s.copy.texture);
       return true;
     });
+    // Drawn only from its scaled copies for a while: the copy at source size
+    // goes, and comes back from the picture if anything needs it again.
+    if (scales() && e.copy.texture && e.shared && !e.scaled.empty() && frame_ - e.sourceUsed > kSourceFramesKeptUnused) {
+      SDL_DestroyTexture(e.copy.texture);
+      e.copy.texture = nullptr;
+    }
     ++it;
   }
 }

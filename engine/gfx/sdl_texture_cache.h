@@ -15,7 +15,8 @@
 // two drawn frames in a row ask for it, so a picture whose size animates is
 // stretched meanwhile, as before. The decoded pixels of a
 // picture read from a file are let go once its copy is made (software
-// copies are themselves the source of its scaled copies).
+// copies are themselves the source of its scaled copies), and a software
+// copy at source size that for a while has only fed scaled ones goes too.
 #pragma once
 
 #include <cstddef>
@@ -42,7 +43,9 @@ class SdlTextureCache {
 
   // A picture as drawn: its content at source size.
   struct Copy {
-    SDL_Texture* texture = nullptr;  // null when the content is empty
+    // Null when the content is empty, or while only scaled copies are drawn:
+    // draw from source() instead.
+    SDL_Texture* texture = nullptr;
     int fullWidth = 0, fullHeight = 0;
     PixelRect content;  // where the copy sits in the whole picture
     bool opaque = false;
@@ -55,6 +58,9 @@ class SdlTextureCache {
 
   // Null (logged once per revision) when the picture cannot be uploaded.
   const Copy* get(const Texture& texture);
+  // The copy at source size, to draw from (after get); made again from the
+  // picture if it was let go. Null when there is nothing to draw.
+  SDL_Texture* source(const Texture& texture);
   // The copy of `texture` shown at `width` × `height`, mirrored as asked;
   // null while that size is new (see above) or when scaling is off.
   const ScaledCopy* scaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
@@ -79,6 +85,8 @@ class SdlTextureCache {
   // Scaled copies go sooner: after a resize the old ones are of no use.
   static constexpr int64_t kScaledFramesKeptUnused = 120;
   static constexpr size_t kScaledSizesKept = 4;  // per picture, asked-for sizes included
+  // A software copy at source size that only fed scaled copies this long goes.
+  static constexpr int64_t kSourceFramesKeptUnused = 120;
 
  private:
   struct Scaled {
@@ -95,10 +103,13 @@ class SdlTextureCache {
     bool failed = false;
     uint64_t revision = 0;
     int64_t lastUsed = 0;
+    int64_t sourceUsed = 0;  // drawn from, or scaled from
     std::vector<Scaled> scaled;
   };
   void upload(const Texture& texture, Entry& entry);
-  bool makeScaled(const Entry& entry, Scaled& scaled);
+  // The copy at source size from the picture's pixels.
+  void fill(const Texture& texture, Entry& entry);
+  bool makeScaled(const Texture& texture, Entry& entry, Scaled& scaled);
   void dropScaled(Entry& entry);
 
   SDL_Renderer* renderer_;

@@ -8,6 +8,7 @@
 
 #include "engine/gfx/picture_content.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sdl_texture_cache.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/window_renderer.h"
@@ -213,6 +214,41 @@ TEST(WindowRenderer, AGpuIsKnownByItsDeviceNode) {
     EXPECT_EQ(gpuDevicePresent(dir), c.gpu) << c.name;
     std::filesystem::remove_all(dir);
   }
+}
+
+// A copy at source size that only feeds scaled copies goes after a while;
+// the picture is drawn right when anything needs it again (a new size is
+// stretched from it at once), read again from its file.
+TEST_F(FastDrawing, ACopyLetGoOfComesBackWhenNeeded) {
+  const auto dir = testing_support::uniqueTempDir("idle-source");
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(encodePng(*marginedPicture(96, 160, 12), png));
+  std::ofstream(dir / "oval.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  std::shared_ptr<Texture> oval = Texture::loadAsset(dir / "oval.png");
+  ASSERT_TRUE(oval);
+  SpriteRenderer& shown = sprite(oval, {-200, 0}, {200, 330});
+  SpriteRenderer& ticker = sprite(marginedPicture(8, 8, 0, true), {600, 0}, {20, 20});  // changes every frame
+  host.drawFrame();
+  const size_t withSource = renderer().copyBytes();
+  for (int i = 0; i <= SdlTextureCache::kSourceFramesKeptUnused + 16; ++i) {
+    ticker.gameObject().setLocalPosition({600.0f + i % 2, 0, 0});
+    host.drawFrame();
+  }
+  EXPECT_LT(renderer().copyBytes(), withSource) << "the copy at source size went";
+  EXPECT_FALSE(oval->pixelsHeld());
+  // A size it was not shown at: stretched from the copy at source size,
+  // which comes back from the file.
+  shown.size = {150, 250};
+  const auto stretched = host.drawFrame();
+  shown.gameObject().setLocalPosition({-190, 0, 0});
+  const auto scaled = host.drawFrame();  // the same size again: its scaled copy, made from it
+  const auto plain = drawn(true);
+  ASSERT_TRUE(stretched && scaled && plain);
+  const testing_support::Rgb middle = testing_support::pixelAt(*stretched, 507, 360);
+  EXPECT_GT(middle.r + middle.g + middle.b, 3 * 100) << "stretched, it shows: " << middle.text();
+  const auto second = measureDifference(*plain, *scaled, 16);
+  EXPECT_EQ(second.differingPixels, 0u) << second.text();
+  std::filesystem::remove_all(dir);
 }
 
 // A frame where a small part changed is rendered only there; what shows is
