@@ -1,5 +1,6 @@
 // Drawing benchmarks: one headless frame of 500 sprites (one in five turned)
-// and 100 canvas quads at 1280 × 720 through the engine's Renderer, next to a
+// and 100 canvas quads at 1280 × 720 through the engine's Renderer (every
+// frame rendered whole, though nothing moves), next to a
 // plain SDL2 loop that draws the same pictures at the same places with
 // SDL_RenderCopyEx. Both draw into a software renderer on an off-screen
 // surface, as headless runs do.
@@ -127,12 +128,16 @@ void engineFrame(benchmark::State& state, int w, int h) {
     o.setLocalPosition({p.at.x, p.at.y, 0});
     o.addComponent<BenchPanel>().picture = l.panel;
   }
+  const int64_t rendered = renderer.framesRendered();
   for (auto _ : state) {
     static_cast<engine::ManualClock&>(e.clock()).advance(1.0 / 60);
+    renderer.invalidate();  // nothing moves here: a frame at rest would be left as it was
     e.step();
     SDL_RenderFlush(out.renderer);
   }
   if (renderer.drawnCount() != kSprites + kCanvasQuads) state.SkipWithError("not everything was drawn");
+  if (renderer.framesRendered() - rendered != static_cast<int64_t>(state.iterations()))
+    state.SkipWithError("not every frame was rendered");
 }
 
 // The same pictures at the same places the way a plain SDL2 program draws
