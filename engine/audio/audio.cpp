@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -57,6 +59,9 @@ void Audio::openInBackground(OutputOpener open) {
         opened.error = "the probe failed";
       }
       if (!opened.output && opened.error.empty()) opened.error = "no reason given";
+      // SDL keeps its error text per thread; a thread it did not start must
+      // hand that back itself.
+      SDL_TLSCleanup();
       return opened;
     });
   } catch (const std::system_error& e) {
