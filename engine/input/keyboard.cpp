@@ -38,7 +38,9 @@ void Keyboard::dispatch() {
   queue_.clear();
   for (const KeyChord& chord : presses) {
     const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) engine_.guard(nullptr, "key listener", [&] { listener(chord); });
+    // A structured binding is captured by name: clang refuses it in a lambda.
+    for (const auto& [id, listener] : listeners)
+      engine_.guard(nullptr, "key listener", [&, &listener = listener] { listener(chord); });
     const std::vector<Entry> handlers = handlers_;
     for (const Entry& e : handlers) {
       if (std::none_of(handlers_.begin(), handlers_.end(), [&](const Entry& live) { return live.id == e.id; }))
