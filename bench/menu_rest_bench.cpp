@@ -108,7 +108,7 @@ void collectDrawn(engine::GameObject& object, DrawnNow& out) {
     engine::Component* c = owned.get();
     auto* d = dynamic_cast<engine::Drawable*>(c);
     if (!d || !c->enabled() || c->destroyPending()) continue;
-    bench::FrameRecorder recorder;
+    engine::FrameRecord recorder;
     d->draw(recorder);
     const std::string key = object.path() + (drawables++ ? "#" + std::to_string(drawables) : "");
     out[key] = recorder.quads();

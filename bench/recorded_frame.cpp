@@ -14,24 +14,12 @@ namespace {
 
 Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
-bool sameQuad(const RecordedQuad& a, const RecordedQuad& b) {
-  if (a.texture != b.texture || a.revision != b.revision || !(a.tint == b.tint)) return false;
-  for (int i = 0; i < 4; ++i)
-    if (!(a.quad.corner[i] == b.quad.corner[i]) || !(a.uv.corner[i] == b.uv.corner[i])) return false;
-  return true;
-}
-
 float length(engine::Vec2 v) { return std::hypot(v.x, v.y); }
 
 }  // namespace
 
-void FrameRecorder::drawQuad(const engine::Texture* texture, const engine::Quad& quad, const engine::QuadUv& uv,
-                             engine::Color tint) {
-  quads_.push_back({texture, texture ? texture->revision() : 0, quad, uv, tint});
-}
-
 std::vector<RecordedQuad> recordFrame(engine::Renderer& renderer) {
-  FrameRecorder recorder;
+  engine::FrameRecord recorder;
   renderer.drawInto(recorder);
   return recorder.quads();
 }
@@ -39,7 +27,7 @@ std::vector<RecordedQuad> recordFrame(engine::Renderer& renderer) {
 size_t changedQuads(const std::vector<RecordedQuad>& before, const std::vector<RecordedQuad>& after) {
   const size_t common = std::min(before.size(), after.size());
   size_t changed = std::max(before.size(), after.size()) - common;
-  for (size_t i = 0; i < common; ++i) changed += !sameQuad(before[i], after[i]);
+  for (size_t i = 0; i < common; ++i) changed += !engine::sameQuad(before[i], after[i]);
   return changed;
 }
 

@@ -1,6 +1,6 @@
-// A frame's quads as the renderer hands them out (Renderer::drawInto), kept
-// so they can be compared with another frame's or drawn again by a plain
-// SDL2 loop: the baseline the engine's own drawing is timed against.
+// A frame's quads as the renderer takes them down (engine::FrameRecord),
+// compared with another frame's or drawn again by a plain SDL2 loop: the
+// baseline the engine's own drawing is timed against.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/draw_context.h"
+#include "engine/gfx/frame_record.h"
 
 namespace engine {
 class Renderer;
@@ -19,23 +20,7 @@ class Texture;
 
 namespace bench {
 
-struct RecordedQuad {
-  const engine::Texture* texture;  // null: a filled quad
-  uint64_t revision;               // the picture's, so a redrawn picture counts as a change
-  engine::Quad quad;
-  engine::QuadUv uv;
-  engine::Color tint;
-};
-
-class FrameRecorder final : public engine::DrawContext {
- public:
-  void drawQuad(const engine::Texture* texture, const engine::Quad& quad, const engine::QuadUv& uv,
-                engine::Color tint) override;
-  const std::vector<RecordedQuad>& quads() const { return quads_; }
-
- private:
-  std::vector<RecordedQuad> quads_;
-};
+using engine::RecordedQuad;
 
 // Every quad `renderer` would draw now, in order.
 std::vector<RecordedQuad> recordFrame(engine::Renderer& renderer);

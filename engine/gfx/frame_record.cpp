@@ -13,7 +13,7 @@ bool samePoint(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
 }  // namespace
 
 void FrameRecord::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
-  Command c{texture, 0, 0, quad, uv, tint};
+  RecordedQuad c{texture, 0, 0, quad, uv, tint};
   if (texture) {
     c.serial = texture->serial();
     c.revision = texture->revision();
@@ -23,22 +23,15 @@ void FrameRecord::drawQuad(const Texture* texture, const Quad& quad, const QuadU
 }
 
 void FrameRecord::replay(DrawContext& into) const {
-  for (const Command& c : commands_) into.drawQuad(c.texture, c.quad, c.uv, c.tint);
+  for (const RecordedQuad& c : commands_) into.drawQuad(c.texture, c.quad, c.uv, c.tint);
 }
 
-bool FrameRecord::same(const Command& a, const Command& b) {
+bool sameQuad(const RecordedQuad& a, const RecordedQuad& b) {
   if (a.serial != b.serial || a.revision != b.revision || (a.texture == nullptr) != (b.texture == nullptr))
     return false;
   if (a.tint.r != b.tint.r || a.tint.g != b.tint.g || a.tint.b != b.tint.b || a.tint.a != b.tint.a) return false;
   for (int k = 0; k < 4; ++k)
     if (!samePoint(a.quad.corner[k], b.quad.corner[k]) || !samePoint(a.uv.corner[k], b.uv.corner[k])) return false;
-  return true;
-}
-
-bool FrameRecord::sameAs(const FrameRecord& other) const {
-  if (commands_.size() != other.commands_.size()) return false;
-  for (size_t i = 0; i < commands_.size(); ++i)
-    if (!same(commands_[i], other.commands_[i])) return false;
   return true;
 }
 
@@ -62,7 +55,7 @@ FrameRecord::Difference FrameRecord::differenceFrom(const FrameRecord& before, c
     }
   };
   for (size_t i = 0; i < commands_.size(); ++i) {
-    if (same(commands_[i], before.commands_[i])) continue;
+    if (sameQuad(commands_[i], before.commands_[i])) continue;
     take(commands_[i].quad);
     take(before.commands_[i].quad);
   }

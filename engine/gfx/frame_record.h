@@ -13,13 +13,26 @@
 
 namespace engine {
 
+// One quad as asked for: the picture by identity and revision, so a picture
+// redrawn in place counts as a change.
+struct RecordedQuad {
+  const Texture* texture;  // null: a filled quad
+  uint64_t serial;
+  uint64_t revision;
+  Quad quad;
+  QuadUv uv;
+  Color tint;
+};
+
+// The same picture at the same revision, the same corners, uv and tint.
+bool sameQuad(const RecordedQuad& a, const RecordedQuad& b);
+
 class FrameRecord final : public DrawContext {
  public:
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
 
   void replay(DrawContext& into) const;
-  // Same quads, pictures (by identity and revision), places and tints.
-  bool sameAs(const FrameRecord& other) const;
+  const std::vector<RecordedQuad>& quads() const { return commands_; }
 
   // Where this frame differs from `before`: the output rectangle round every
   // quad drawn differently, as it was and as it is now.
@@ -35,17 +48,7 @@ class FrameRecord final : public DrawContext {
   size_t size() const { return commands_.size(); }
 
  private:
-  struct Command {
-    const Texture* texture;
-    uint64_t serial;
-    uint64_t revision;
-    Quad quad;
-    QuadUv uv;
-    Color tint;
-  };
-  static bool same(const Command& a, const Command& b);
-
-  std::vector<Command> commands_;
+  std::vector<RecordedQuad> commands_;
   // Shared pictures stay alive until the list is played, even if the
   // drawable that named one drops it meanwhile.
   std::vector<std::shared_ptr<const Texture>> held_;
