@@ -262,6 +262,7 @@ void AdNetwork::Impl::show(const std::shared_ptr<AdState>& state) {
                                if (fullScreen && fullScreen->state == weak.lock()) closeFullScreen();
                              });
   fullScreen = std::move(fs);
+  holdGameTime();
 
   const nlohmann::json shown = {{"adUnitId", state->adUnitId}, {"creative", creative % houseAds().ads.size()}};
   post([this, state, shown] {
@@ -348,7 +349,10 @@ void AdNetwork::Impl::dropFullScreenView() {
     engine.destroy(*root);
   }
   fullScreen.reset();
+  holdGameTime();
 }
+
+void AdNetwork::Impl::holdGameTime() { engine.time().held = pauseWhileFullScreen && fullScreen.has_value(); }
 
 void AdNetwork::Impl::closeFullScreen() {
   if (!fullScreen) return;
@@ -371,6 +375,7 @@ void AdNetwork::Impl::pump() {
   worker.deliverDue(engine.realNow());
   syncBanners();
   tickFullScreen();
+  holdGameTime();
   if (fullScreen || !banners.empty()) keepOverlayOnTop(engine);
   std::vector<std::function<void()>> actions;
   {

@@ -144,6 +144,9 @@ struct AdNetwork::Impl {
   void tickFullScreen();
   void closeFullScreen();
   void dropFullScreenView();
+  // With the app-pause option set, game time stands still while a
+  // full-screen ad is in front (the ad itself plays on real time).
+  void holdGameTime();
 
   std::mutex queueMutex;
   std::vector<std::function<void()>> queue;  // runOnMainLoop actions

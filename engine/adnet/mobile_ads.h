@@ -116,9 +116,9 @@ class AdRequest {
 
 class MobileAds {
  public:
-  // Pause the application while a full-screen ad is in front, where the
-  // platform can (a phone's). A desktop window keeps running, so it is
-  // recorded and reported only.
+  // Pause the application while a full-screen ad is in front: the engine's
+  // game time stands still (Time::held) from the show to the close, while
+  // the ad and whatever waits on real time go on.
   static void setAppPauseWhileFullScreen(bool pause);
   static bool appPauseWhileFullScreen();
   // Starts the network; `onComplete` comes once, on the worker thread.

@@ -188,11 +188,12 @@ void ZEM_GameController::startClock() {
 
 Routine ZEM_GameController::TimeManager() {
   // Real time: the clock goes on while game time stands (a paused clock
-  // keeps waking but does not count).
+  // keeps waking but does not count), except under a full-screen ad, which
+  // holds game time (a revived level's clock starts when its video closes).
   while (totalMinutes > 0 || totalSeconds > 0) {
     if (GameManager::Instance().showStats) co_return;
     co_await realSeconds(1);
-    if (!timerPaused) {
+    if (!timerPaused && !Engine::current().time().held) {
       playIfOn(soundProps.countDownSFX);
       totalSeconds -= 1;
       SetTime();

@@ -141,12 +141,22 @@ void ModeSelection::GetRewardedCoins() { rewardType = RewardType::Coins; }
 
 void ModeSelection::WatchRewardedVideo() {
   // The reward was recorded by the press that led here (a mode or the coin
-  // button); the completed video comes back through the manager's event.
-  if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
-    ads->ShowRewardedVideos();
+  // button): the video takes it now, so later presses cannot change it.
+  const RewardType type = rewardType;
+  const int32_t mode = selectedMode;
+  auto noVideo = [self = Ref<ModeSelection>(this)] {
+    if (ModeSelection* screen = self.get()) showIfSet(screen->uIElements.noVideoPanel, true);
+  };
+  MyAdsManager* ads = MyAdsManager::Instance();
+  if (!ads) {
+    noVideo();
     return;
   }
-  showIfSet(uIElements.noVideoPanel, true);
+  const std::string what = type == RewardType::Coins ? std::to_string(kRewardedCoins) + " coins on mode selection"
+                                                     : "mode " + std::to_string(mode) + " on mode selection";
+  ads->ShowRewardedVideos(
+      MyAdsManager::rewardTo(*this, what, [type, mode](ModeSelection& screen) { screen.payReward(type, mode); }),
+      noVideo);
 }
 
 // Subscribed only while the screen is live, so a video finished after the
@@ -162,20 +172,24 @@ void ModeSelection::onDisable() {
 }
 
 void ModeSelection::OnRewardedVideoComplete() {
+  payReward(rewardType, selectedMode);
+}
+
+void ModeSelection::payReward(RewardType type, int32_t mode) {
   SaveData& save = SaveData::Instance();
-  if (rewardType == RewardType::Coins) {
+  if (type == RewardType::Coins) {
     addCoins(kRewardedCoins);
     if (uIElements.totalCoins) showCoins();
-  } else if (rewardType == RewardType::SelectionItem) {
-    if (selectedMode >= 0 && selectedMode < modeCount() && modeList->itemValues[selectedMode].isLocked) {
-      modeList->itemValues[selectedMode].isLocked = false;
+  } else if (type == RewardType::SelectionItem) {
+    if (mode >= 0 && mode < modeCount() && modeList->itemValues[mode].isLocked) {
+      modeList->itemValues[mode].isLocked = false;
     }
     // The recorded mode may lie outside the stored list (a press on a
     // button the scene numbers beyond it): nothing to open then.
-    if (selectedMode >= 0 && static_cast<size_t>(selectedMode) < save.Players.size()) {
-      save.Players[selectedMode].isLocked = false;
+    if (mode >= 0 && static_cast<size_t>(mode) < save.Players.size()) {
+      save.Players[mode].isLocked = false;
     } else {
-      logError("ModeSelection: rewarded mode " + std::to_string(selectedMode) + " is not among the " +
+      logError("ModeSelection: rewarded mode " + std::to_string(mode) + " is not among the " +
                std::to_string(save.Players.size()) + " stored lock entries; nothing opened");
     }
   }

@@ -7,8 +7,9 @@
 // The mode buttons get their click handlers at start (the scene leaves their
 // click lists empty); a "free coins" button calls GetRewardedCoins and then
 // WatchRewardedVideo. A press on a video mode shows the rewarded video at
-// once. While enabled, the screen is subscribed to the ad manager's
-// completed-video event, which grants what was recorded.
+// once. The video pays what was recorded at the press that started it (the
+// coins, or that mode), whatever is pressed after; the completed-video
+// event, subscribed while enabled, grants what is recorded then.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +86,8 @@ class ModeSelection : public engine::Component {
  private:
   int32_t modeCount() const;
   void showCoins();
+  // What a watched video grants: coins, or mode `mode` opened.
+  void payReward(RewardType type, int32_t mode);
   void openSelectedScene();
   static std::string sceneOfMode(int32_t mode);
 

@@ -342,7 +342,9 @@ TEST(ContestInterstitials, AVideoTenSecondsAfterAnInterstitialChangesNothing) {
   Screen& s = host.screen();
   s.ZorivUniCornGame_StartPlaying();
   host.stepSeconds(40.1);
-  host.pressItem("DressRow", "D0");  // t = 0: the next is allowed at 40 s
+  host.pressItem("DressRow", "D0");  // t = 0: the next is allowed at 40 s of game time
+  const double pressedAt = host.engine().time().time;
+  auto gameSecondsSincePress = [&] { return host.engine().time().time - pressedAt; };
   host.stepSeconds(2.5);
   ASSERT_EQ(host.network().fullScreenFormat(), AdFormat::Interstitial);
   host.click("name:AdClose");
@@ -350,7 +352,8 @@ TEST(ContestInterstitials, AVideoTenSecondsAfterAnInterstitialChangesNothing) {
   s.ZorivUniCornGame_OnRewardedVideoComplete();  // t = 10
   host.stepSeconds(3);
   EXPECT_FALSE(s.canShowInterstitial) << "no flip of its own";
-  host.stepSeconds(27.2);  // t = 40.2
+  // The interstitial's time in front is no game time.
+  ASSERT_TRUE(host.stepUntil([&] { return gameSecondsSincePress() >= 40.2; }, 60 * 40));
   EXPECT_TRUE(s.canShowInterstitial);
   host.stepSeconds(3);
   EXPECT_TRUE(s.canShowInterstitial) << "and none pending";
