@@ -32,7 +32,7 @@
 #include "game/salon/zem_game_controller.h"
 #include "game/screens/mode_selection.h"
 #include "game/side/zem_offer_wall.h"
-#include "tests/support/test_host.h"
+#include "tests/support/offer_host.h"
 
 namespace {
 
@@ -40,56 +40,7 @@ using engine::adnet::AdFormat;
 using engine::adnet::AdNetwork;
 using engine::adnet::NetworkConfig;
 using nlohmann::json;
-using testing_support::TestHost;
-
-const std::string kFixtures = std::string(SALON_SOURCE_DIR) + "/tests/fixtures/";
-
-// A host with the ad manager of the game, made first and kept across scene
-// loads as the game's is, and a count of earned rewards.
-class OfferHost : public TestHost {
- public:
-  OfferHost(const std::string& fixture, const NetworkConfig& config)
-      : TestHost(kFixtures + fixture, registerGameTypes) {
-    network().configure(config);
-    network().addListener([this](AdFormat format, const std::string& what, const json&) {
-      if (format == AdFormat::Rewarded && what == "reward") ++rewards;
-    });
-    engine::GameObject& holder = engine().createObject("AdsManager");
-    ads_ = &holder.addComponent<MyAdsManager>();
-    stepSeconds(4);
-    if (!ads_->isAdmobRewardedAvailable && config.rewarded.fillRate > 0)
-      throw std::runtime_error("no rewarded video loaded at start");
-  }
-  MyAdsManager& ads() { return *ads_; }
-  AdNetwork& network() { return engine().service<AdNetwork>(); }
-
-  void watchToEnd() {
-    const int before = rewards;
-    if (!stepUntil([&] { return rewards > before; }, 60 * 30)) throw std::runtime_error("no reward was earned");
-  }
-  void closeAd() {
-    click("name:AdClose");
-    step();
-  }
-  // A video that is for nothing of the screen's: whatever it pays is the
-  // probe's, and the screen's state must not move.
-  int probeVideo() {
-    // A minute at most: the longest wait between retries.
-    if (!stepUntil([&] { return ads_->isAdmobRewardedAvailable; }, 60 * 62))
-      throw std::runtime_error("no video loaded again");
-    int paid = 0;
-    ads_->ShowRewardedVideos([&paid] { ++paid; });
-    watchToEnd();
-    closeAd();
-    stepSeconds(1.2);
-    return paid;
-  }
-
-  int rewards = 0;
-
- private:
-  MyAdsManager* ads_ = nullptr;
-};
+using testing_support::OfferHost;
 
 json savedFile() {
   VELMORA_SaveLoad::SaveProgress();
