@@ -215,12 +215,13 @@ void AdNetwork::Impl::syncBanners() {
     if (!b.view || b.fills != s->fills) {
       drop(b.view);
       const Creative creative = creativeFor(s->creative, s->testMode);
+      s->landing = creative.ad->opens;
       std::weak_ptr<BannerView::State> weak = s;
       GameObject& view = buildBanner(*ensureOverlay(engine).banners, creative, s->size, s->position, [this, weak] {
         const auto clicked = weak.lock();
         if (!clicked) return;
         post([this, clicked] {
-          notify(AdFormat::Banner, "clicked", {{"adUnitId", clicked->adUnitId}});
+          notify(AdFormat::Banner, "clicked", {{"adUnitId", clicked->adUnitId}, {"landing", clicked->landing}});
           clicked->raiseClicked();
         });
       });

@@ -27,6 +27,7 @@ struct BannerView::State : OwnedAdState<BannerView> {
   const AdSize size;
   const AdPosition position;
   std::atomic<bool> hidden{false};
+  std::string landing;  // main loop: where the shown house ad leads (HouseAd::opens)
 
   void raiseLoaded() override { withOwner([](BannerView& v) { v.onAdLoaded.raise(); }); }
   void raiseFailedToLoad(const AdError& e) override { withOwner([&](BannerView& v) { v.onAdFailedToLoad.raise(e); }); }

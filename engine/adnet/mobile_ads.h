@@ -160,10 +160,13 @@ class BannerView {
   const std::string& adUnitId() const;
   AdSize size() const;
   AdPosition position() const;
+  // Where the ad shown now leads when pressed: a screen of the game by its
+  // scene name (a house ad's "opens"); empty when it leads nowhere.
+  const std::string& landing() const;
 
   AdEvent<> onAdLoaded;                      // worker thread
   AdEvent<const AdError&> onAdFailedToLoad;  // worker thread
-  AdEvent<> onAdClicked;                     // main loop
+  AdEvent<> onAdClicked;                     // main loop; landing() says where to
 
   struct State;
 

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/process_context.h"
 #include "engine/platform/log.h"
+#include "game/screens/screen_exit.h"
 
 using namespace engine;
 using namespace engine::adnet;
@@ -173,6 +174,9 @@ void MyAdsManager::RequestAdmobBanner() {
   bannerView->onAdFailedToLoad.add([self](const AdError& error) {
     onMainLoop(self, [reason = error.getMessage()](MyAdsManager& m) { m.OnAdmobBannerAdFailToLoad(reason); });
   });
+  bannerView->onAdClicked.add([self] {
+    if (MyAdsManager* m = self.get()) m->OnAdmobBannerClicked();
+  });
   // No show call: a loaded view shows itself.
   bannerView->loadAd(CreateAdRequest());
 }
@@ -191,6 +195,25 @@ void MyAdsManager::OnAdmobBannerAdFailToLoad(const std::string& reason) {
   if (bannerRetryCount <= 1) {
     RequestAdmobBanner();
     isAdmobFirstTime = false;
+  }
+}
+
+// A house ad leads to a screen of the game: its press opens that screen, as
+// the screen's own way out would, unless the player is there already or on
+// her way elsewhere.
+void MyAdsManager::OnAdmobBannerClicked() {
+  const std::string landing = bannerView ? bannerView->landing() : std::string();
+  Engine& engine = engineOf(*this);
+  if (landing.empty()) {
+    logInfo("MyAdsManager: the banner's ad leads nowhere; the press opens nothing");
+  } else if (fullScreenInFront_ || screen_ == AdScreen::Play || engine.scenes().switchPending()) {
+    logInfo("MyAdsManager: the banner's press for '" + landing + "' comes while the screen is busy; ignored");
+  } else if (engine.scenes().activeSceneName() == landing) {
+    logInfo("MyAdsManager: the banner's ad leads to '" + landing + "', the screen already open");
+  } else if (!ScreenExit::canOpen(landing)) {
+    logWarning("MyAdsManager: the banner's ad leads to '" + landing + "', which is not in the game");
+  } else if (!engine.scenes().loadScene(landing)) {
+    logWarning("MyAdsManager: the banner's ad could not open '" + landing + "'");
   }
 }
 

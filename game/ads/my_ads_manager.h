@@ -183,6 +183,7 @@ class MyAdsManager : public engine::Component {
 
   void OnAdmobBannerAdLoaded();
   void OnAdmobBannerAdFailToLoad(const std::string& reason);
+  void OnAdmobBannerClicked();
 
   void OnInterstitialLoaded();
   void OnInterstitialFailedToLoad(const std::string& reason);

@@ -167,4 +167,21 @@ TEST(AdsPlay, EachWatchedVideoPaysWhatItWasStartedFor) {
   }
 }
 
+// The banner's "Play" opens the screen its ad pitches; an ad that leads
+// nowhere draws no "Play".
+TEST(AdsPlay, TheBannersPlayOpensTheScreenItPitches) {
+  const fs::path dir = testing_support::uniqueTempDir("ads-play-banner");
+  const PlayRun run = play(dir, R"(
+    {"at": 5.5, "click": "name:AdCta"},
+    {"at": 7, "quit": true})", "", true);
+  ASSERT_EQ(run.status, 0);
+  std::string landing, lastScene;
+  for (const auto& e : run.trace) {
+    if (e.value("event", "") == "ad" && e.value("what", "") == "clicked") landing = e.value("landing", "");
+    if (e.value("event", "") == "scene") lastScene = e.value("name", "");
+  }
+  EXPECT_EQ(landing, "ModeSelection") << "the first house ad pitches the Red Carpet studio";
+  EXPECT_EQ(lastScene, "ModeSelection");
+}
+
 }  // namespace
