@@ -80,6 +80,22 @@ TEST(ContestBuying, ABonusItemPaysOnceThenIsOnlyWorn) {
   EXPECT_EQ(host.screen().readyCount, 2);
 }
 
+TEST(ContestBuying, ALockedItemWithNoWayToOpenStaysLockedAndPaysNothing) {
+  ContestHost host;
+  SaveData::Instance().Coins = 50;
+  host.openSetUp();
+  const nlohmann::json before = savedProgress();
+  LogCapture log;
+  host.pressItem("DressRow", "D4");
+  EXPECT_TRUE(host.item("DressRow", "D4").isLocked);
+  EXPECT_EQ(SaveData::Instance().Coins, 50);
+  EXPECT_EQ(savedProgress(), before);
+  EXPECT_TRUE(host.shown(ContestHost::itemPath("DressRow", "D4") + "/Coin")) << "its badge stays as the scene has it";
+  EXPECT_EQ(host.image(kPlayer + "Dress").sprite(), nullptr) << "nothing worn";
+  EXPECT_EQ(host.played("bonus"), 0);
+  EXPECT_TRUE(log.contains("has no way to open"));
+}
+
 // ---------------------------------------------------------------- wearing
 
 TEST(ContestWearing, ThePreviewOpensAfterTenWears) {
