@@ -1,10 +1,12 @@
 // Nothing timed runs behind a full-screen ad: the contest's countdown and
 // judgement wait behind its submission interstitial, a revived level's clock
-// starts when the video closes (not when its reward arrives), and a studio's
+// starts when the video closes (not when its reward arrives), a level left
+// by a skip paid under its video goes only once it closes, and a studio's
 // own leave after a photo waits for a video the player started.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/adnet/ad_network.h"
 #include "engine/gfx/ui/button.h"
@@ -71,6 +73,25 @@ TEST(FullScreenPause, ARevivedLevelsClockStartsWhenTheVideoCloses) {
   host.closeAd();
   host.stepSeconds(3.05);
   EXPECT_EQ(remaining(), 27) << "counted from the close";
+}
+
+TEST(FullScreenPause, ASkipPaidWhileItsVideoIsInFrontLeavesOnlyAfterTheClose) {
+  OfferHost host("tutorial");
+  GameManager::Instance().selectedLevel = 0;
+  SaveData::Instance().LevelsUnlocked = 1;
+  ASSERT_TRUE(host.load("MyGamePlay"));
+  host.step();
+  std::vector<std::string> switches;
+  host.engine().scenes().addSwitchListener([&](const std::string& name) { switches.push_back(name); });
+  host.click("Canvas/Pause");
+  host.click("Canvas/PausePanel/Skip");
+  ASSERT_EQ(host.network().fullScreenFormat(), AdFormat::Rewarded);
+  host.watchToEnd();
+  host.stepSeconds(6);  // paid a second after the reward; she has not closed it
+  EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2) << "the skip is paid";
+  EXPECT_TRUE(switches.empty()) << "but the level stays behind the video";
+  host.closeAd();
+  ASSERT_TRUE(host.stepUntil([&] { return !switches.empty(); }, 60 * 5));
 }
 
 TEST(FullScreenPause, AStudiosOwnLeaveAfterAPhotoWaitsForAVideoInFront) {
