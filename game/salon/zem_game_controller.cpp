@@ -324,6 +324,8 @@ Routine ZEM_GameController::LevelCompleteAction() {
 
   SaveData& save = SaveData::Instance();
   LogEvents& analytics = LogEvents::Instance();
+  // This salon's own progress: the level done, its best stars, the next one open.
+  salon_progress::recordCompleted(save.SalonProgress, salonName(), currentLevel, levelStars);
   if (currentLevel == static_cast<int32_t>(gameplay_Level_Props.size()) - 1) {
     if (gameplay_UI.gameCompleteStars) gameplay_UI.gameCompleteStars->Show(levelStars);
     gameplay_UI.gameCompletePanel->setActive(true);
@@ -421,9 +423,12 @@ bool ZEM_GameController::SkipLevel() {
   levelOver_ = true;
   stopRoutine(clockRoutine_);
   if (opensNext) save.LevelsUnlocked += 1;
+  salon_progress::openNext(save.SalonProgress, salonName(), levelBefore);
   VELMORA_SaveLoad::SaveProgress();
   return true;
 }
+
+std::string ZEM_GameController::salonName() const { return Engine::current().scenes().activeSceneName(); }
 
 void ZEM_GameController::runCalls(const std::vector<OpCall>& calls) {
   // Each call logs its own failure; the others still run.

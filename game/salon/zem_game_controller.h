@@ -202,6 +202,8 @@ class ZEM_GameController : public engine::Component {
   void hidePlayerControls();
   void leave(std::string sceneName, const char* analyticsId);
   static void runCalls(const std::vector<engine::OpCall>& calls);
+  // The salon whose progress this screen keeps: its scene.
+  std::string salonName() const;
   std::string levelNumber() const { return std::to_string(currentLevel + 1); }
 
   engine::RoutineId clockRoutine_ = 0;

@@ -213,6 +213,11 @@ void ZEM_PlayerSelection::PlayLevel() {
   gm.SessionStatus = 1;
   gm.selectedPlayer = playerCounter;
   gm.selectedTexture = playerCounter;
+  // The guest picked is the one every salon seats, from now on.
+  if (const PlayerProperties* p = shown(); p && !p->isLocked) {
+    SaveData::Instance().SelectedGuest = playerCounter;
+    VELMORA_SaveLoad::SaveProgress();
+  }
   uIElements.loadingPanel->setActive(true);
   if (!LoadScene()) return;
   LogEvents::Instance().EventCompleted(kAnalyticsScene, "player_selection_to_level_selection", "completed");
