@@ -78,8 +78,11 @@ void LevelCardButton::start() {
     label->setColor(c);
   }
   if (highestOpen) showCard();
-  if (stars) stars->Show(locked || highestOpen ? 0 : salon_progress::bestStars(SaveData::Instance().SalonProgress,
-                                                                               salon(), level));
+  if (stars) {
+    // A level not yet open has no stars to show, not even grey ones.
+    stars->gameObject().setActive(!locked);
+    stars->Show(locked ? 0 : salon_progress::bestStars(SaveData::Instance().SalonProgress, salon(), level));
+  }
 }
 
 void LevelCardButton::showCard() {

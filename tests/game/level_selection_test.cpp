@@ -3,7 +3,9 @@
 // slide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -405,7 +407,7 @@ nlohmann::json objectAt(const nlohmann::json& file, const std::string& path) {
     const std::string name = path.substr(from, to - from);
     nlohmann::json found;
     for (const nlohmann::json& c : o.value("children", nlohmann::json::array()))
-      if (c.value("name", "") == name) found = c;
+      if (found.is_null() && c.value("name", "") == name) found = c;  // the first answers, as in the engine
     if (found.is_null()) {
       ADD_FAILURE() << "no '" << name << "' on the way to '" << path << "'";
       return nlohmann::json::object();
@@ -453,6 +455,53 @@ TEST(LevelCards, EachGameCardPicturesTheChosenGuest) {
       }
     }
   }
+}
+
+// Each card lists exactly the tools of the level its Play opens: every tool
+// that level's treatment hands her, and no other.
+TEST(LevelCards, EachGameCardListsTheToolsOfItsLevels) {
+  const std::map<std::string, std::string> shownAs = {
+      {"ShampoDrag", "shampoo"}, {"Shawer", "shower"}, {"Towel", "towel"},   {"Dryer", "dryer"},
+      {"Comb", "comb"},          {"Scissor", "scissors"}, {"StraightLotion", "lotion"}};
+  const nlohmann::json levels = gameScene("MyLevelSelection");
+  for (int card = 0; card < 3; ++card) {
+    const nlohmann::json play = objectAt(levels, panel(card) + "/Play");
+    nlohmann::json fields;
+    for (const nlohmann::json& c : play["components"])
+      if (c["type"] == "LevelCardButton") fields = c["fields"];
+    const std::string salon = std::vector<std::string>{"SalonMode3", "SalonMode2", "SalonMode1"}.at(fields["levelButton"]);
+    const nlohmann::json salonScene = gameScene(salon);
+    ASSERT_EQ(fields["toolLines"].size(), 3u) << salon;
+    for (int level = 1; level <= 3; ++level) {
+      std::vector<std::string> tools;
+      int colours = 0;
+      const nlohmann::json levelObject = objectAt(salonScene, "Level" + std::to_string(level));
+      for (const nlohmann::json& c : levelObject["components"]) {
+        if (c["type"] != "TreatmentSteps") continue;
+        for (const nlohmann::json& step : c["fields"]["steps"]) {
+          const std::string tool = step["tool"].get<std::string>().substr(step["tool"].get<std::string>().rfind('/') + 1);
+          if (tool.ends_with("Bottle")) {
+            ++colours;
+          } else {
+            ASSERT_TRUE(shownAs.count(tool)) << tool;
+            if (std::find(tools.begin(), tools.end(), shownAs.at(tool)) == tools.end()) tools.push_back(shownAs.at(tool));
+          }
+        }
+      }
+      if (colours) tools.push_back(colours == 1 ? "1 colour" : std::to_string(colours) + " colours");
+      std::string line = "Level " + std::to_string(level) + ": ";
+      for (size_t i = 0; i < tools.size(); ++i) line += (i ? ", " : "") + tools[i];
+      EXPECT_EQ(fields["toolLines"][level - 1], line) << salon;
+    }
+  }
+  // And the line shown is the one of the level Play opens.
+  TestHost host({}, registerGameTypes);
+  std::ofstream(VELMORA_SaveLoad::filePath())
+      << R"({"SalonProgress": {"derived": true, "SalonMode1": [{"completed": true, "bestStars": 3}, {"opened": true}]}})";
+  ASSERT_TRUE(host.load("MyLevelSelection"));
+  host.step();
+  EXPECT_EQ(host.component<engine::Text>(panel(0) + "/Line").text(), "Level 2: shampoo, shower, towel, dryer");
+  EXPECT_EQ(host.component<engine::Text>(panel(1) + "/Line").text(), "Level 1: comb, scissors");
 }
 
 }  // namespace
