@@ -9,6 +9,7 @@
 #include "engine/gfx/ui/image.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tweens.h"
+#include "game/core/chosen_guest.h"
 #include "game/core/game_manager.h"
 #include "game/core/load_guard.h"
 #include "game/core/save_data.h"
@@ -33,14 +34,6 @@ std::string LevelCardButton::salon() const {
   return scene ? *scene : std::string();
 }
 
-int32_t LevelCardButton::chosenGuest() {
-  const SaveData& save = SaveData::Instance();
-  const int32_t guest = save.SelectedGuest;
-  if (guest == 0) return 0;
-  if (guest > 0 && static_cast<size_t>(guest) < save.Players.size() && !save.Players[guest].isLocked) return guest;
-  logWarning("LevelCardButton: guest " + std::to_string(guest) + " is not open; the first guest is seated");
-  return 0;
-}
 
 int32_t LevelCardButton::levelToPlay() const {
   if (levelCount < 1) return -1;

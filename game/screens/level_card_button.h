@@ -81,8 +81,6 @@ class LevelCardButton : public engine::Component {
   int32_t levelToPlay() const;
   // The salon scene the card opens ("" when levelButton names none).
   std::string salon() const;
-  // The guest a press seats: the chosen one while she is open, else the first.
-  static int32_t chosenGuest();
 
  private:
   std::string who() const;
