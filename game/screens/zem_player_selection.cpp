@@ -194,6 +194,7 @@ void ZEM_PlayerSelection::BuyWithCoins() {
   uIElements.buyingPopup->setActive(false);
   save.Players[playerCounter].isLocked = false;  // the merge at start covers every character
   p->isLocked = false;
+  save.SelectedGuest = playerCounter;  // bought to be seated: she is the guest from now on
   VELMORA_SaveLoad::SaveProgress();
   GetPlayerInfo();
   uIElements.totalCoins->setText(std::to_string(save.Coins));

@@ -56,19 +56,21 @@ TEST(ProgressPlay, AnOlderFileKeepsEveryLevelItHadOpenInEverySalon) {
   }
 }
 
-// From character selection: Lily (500 coins) bought and picked, then one
-// card's Play; the salon that opens seats her.
+// From character selection: Lily (500 coins) bought, then one card's Play;
+// the salon that opens seats her. Zara looked at afterwards, and not bought,
+// changes nothing.
 TEST(ProgressPlay, ABoughtGuestIsSeatedInEverySalonAndOpensNoStudio) {
   const char* salons[] = {"SalonMode1", "SalonMode2", "SalonMode3"};
   for (int card = 0; card < 3; ++card) {
     SCOPED_TRACE(salons[card]);
     const fs::path dir = testing_support::uniqueTempDir("guest-play");
     std::string steps = R"({"at": 0.5, "click": "Canvas/Stage/Right"}, {"at": 1, "click": "Canvas/Stage/Right"},
-        {"at": 1.5, "click": "op:BuyBtn"}, {"at": 2, "click": "op:BuyWithCoins"}, {"at": 2.5, "click": "op:PlayLevel"})";
+        {"at": 1.5, "click": "op:BuyBtn"}, {"at": 2, "click": "op:BuyWithCoins"}, {"at": 2.5, "click": "Canvas/Stage/Left"},
+        {"at": 3, "click": "op:BackBtn"}, {"at": 4, "click": "op:PlayBtn"})";
     for (int turn = 0; turn < card; ++turn)
-      steps += R"(, {"at": )" + std::to_string(8 + turn * 0.5) + R"(, "click": "Canvas/UI/Right"})";
-    steps += R"(, {"at": 10, "click": "Canvas/UI/Carousel/Panel)" + std::to_string(card) + R"(/Play"})";
-    steps += R"(, {"at": 16, "quit": true})";
+      steps += R"(, {"at": )" + std::to_string(11 + turn * 0.5) + R"(, "click": "Canvas/UI/Right"})";
+    steps += R"(, {"at": 13, "click": "Canvas/UI/Carousel/Panel)" + std::to_string(card) + R"(/Play"})";
+    steps += R"(, {"at": 19, "quit": true})";
     const GameRun run = headless(dir, "guest", steps, "--scene MyPlayerSelection --dump " + (dir / "end.json").string());
     ASSERT_EQ(run.status, 0) << testing_support::fileText(dir / "out.txt");
     const std::vector<std::string> scenes = scenesOf(run);
