@@ -34,7 +34,6 @@ std::string LevelCardButton::salon() const {
   return scene ? *scene : std::string();
 }
 
-
 int32_t LevelCardButton::levelToPlay() const {
   if (levelCount < 1) return -1;
   const SalonProgress& progress = SaveData::Instance().SalonProgress;
@@ -97,6 +96,8 @@ void LevelCardButton::showCard() {
 
 void LevelCardButton::refuse() {
   logWarning(who() + ": level " + std::to_string(level + 1) + " is not open; the press is ignored");
+  // A badge of a level the salon does not have has nothing to promise.
+  if (level < 1 || level >= levelCount) return;
   if (lockedNote) {
     if (Text* text = lockedNote->getComponentInChildren<Text>(true))
       text->setText("Complete level " + std::to_string(level) + " to open level " + std::to_string(level + 1));
