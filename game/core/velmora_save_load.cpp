@@ -116,6 +116,9 @@ void VELMORA_SaveLoad::SaveProgress() {
   SaveData& live = SaveData::Instance();
   SaveData progressOnly(live.LevelsUnlocked, live.Coins, live.Players, live.UniCornMode2Items,
                         live.SalonDressUpMode1Items, live.SalonDressUpMode2Items, live.SalonDressUpItems);
+  progressOnly.SalonProgress = live.SalonProgress;
+  progressOnly.StudioLocks = live.StudioLocks;
+  progressOnly.SelectedGuest = live.SelectedGuest;
   const std::string previousHash = live.hashOfSaveData;
   live.hashOfSaveData = HashGenerator(serialise(progressOnly));
   const std::string text = serialise(live);
@@ -144,6 +147,7 @@ void VELMORA_SaveLoad::LoadProgress() {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) {
+    SaveData::Instance().settleNewMembers();
     SaveProgress();
     return;
   }
@@ -177,8 +181,10 @@ void VELMORA_SaveLoad::LoadProgress() {
     engine::logError("progress file " + path.string() + " cannot be used (" + read.refusal + "); keeping the progress held");
   else
     live = std::move(copy);
+  const bool settled = live.settleNewMembers();
   if (!read.refused && read.skipped.empty()) {
     engine::logInfo("progress file: " + path.string());
+    if (settled) SaveProgress();
     return;
   }
   SaveProblemKind kind = SaveProblemKind::Other;

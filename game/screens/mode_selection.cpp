@@ -59,7 +59,8 @@ void ModeSelection::SetInitialValues() {
   }
   if (modeList) {
     std::vector<ItemValues>& modes = modeList->itemValues;
-    mergeLockList(SaveData::Instance().Players, modes, [](ItemValues& item) -> bool& { return item.isLocked; });
+    // The studios keep their own locks; the guests keep Players.
+    mergeLockList(SaveData::Instance().StudioLocks.Modes, modes, [](ItemValues& item) -> bool& { return item.isLocked; });
     for (size_t i = 0; i < modes.size(); ++i) {
       if (!modes[i].itemInfo || !modes[i].itemInfo->itemBtn) continue;
       const int32_t index = static_cast<int32_t>(i);
@@ -123,7 +124,8 @@ void ModeSelection::SelectItem(int32_t selectedIndex) {
     } else if (!mode.videoUnlock && mode.coinsUnlock) {
       if (spendCoins(mode.requiredCoins)) {
         mode.isLocked = false;
-        if (static_cast<size_t>(selectedIndex) < save.Players.size()) save.Players[selectedIndex].isLocked = false;
+        if (static_cast<size_t>(selectedIndex) < save.StudioLocks.Modes.size())
+          save.StudioLocks.Modes[selectedIndex] = false;
         VELMORA_SaveLoad::SaveProgress();
         GetPlayerInfo();
         playIfSet(soundProps.purchaseSFX);
@@ -186,11 +188,11 @@ void ModeSelection::payReward(RewardType type, int32_t mode) {
     }
     // The recorded mode may lie outside the stored list (a press on a
     // button the scene numbers beyond it): nothing to open then.
-    if (mode >= 0 && static_cast<size_t>(mode) < save.Players.size()) {
-      save.Players[mode].isLocked = false;
+    if (mode >= 0 && static_cast<size_t>(mode) < save.StudioLocks.Modes.size()) {
+      save.StudioLocks.Modes[mode] = false;
     } else {
       logError("ModeSelection: rewarded mode " + std::to_string(mode) + " is not among the " +
-               std::to_string(save.Players.size()) + " stored lock entries; nothing opened");
+               std::to_string(save.StudioLocks.Modes.size()) + " stored lock entries; nothing opened");
     }
   }
   VELMORA_SaveLoad::SaveProgress();

@@ -1,8 +1,9 @@
 // ModeSelection: the row of game modes. An open mode fills the loading bar
 // over `loadTime` seconds of game time and opens its scene (0
 // "FashionStyle", 1 "IndianStyle", 2 "RedCarpetStyle"); a locked mode opens
-// with coins or by a rewarded video. The lock flags are SaveData::Players,
-// entry i for mode i, shared with character selection.
+// with coins or by a rewarded video. The lock flags are
+// SaveData::StudioLocks, entry i for mode i; the guests of character
+// selection have locks of their own.
 //
 // The mode buttons get their click handlers at start (the scene leaves their
 // click lists empty); a "free coins" button calls GetRewardedCoins and then

@@ -177,7 +177,7 @@ std::vector<Offer> offers() {
   return {
       {"mode selection: the video mode", "select", openModes,
        [](OfferHost& h) { h.click("Canvas/ModePanel/Mode3"); }, modesNotice,
-       [](json& s) { s["saved"]["Players"][3]["isLocked"] = false; }, kModeControls, "Boot"},
+       [](json& s) { s["saved"]["StudioLocks"]["Modes"][3] = false; }, kModeControls, "Boot"},
       {"mode selection: 3000 coins", "select", openModes, [](OfferHost& h) { h.click("Canvas/FreeCoins"); },
        modesNotice, [](json& s) { s["saved"]["Coins"] = s["saved"]["Coins"].get<int>() + 3000; }, kModeControls,
        "Boot"},

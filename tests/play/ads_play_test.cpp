@@ -94,8 +94,8 @@ TEST(AdsPlay, AVideoClosedEarlyOpensNothingAndWatchedVideosOpenTheModeAndPayOnce
   EXPECT_EQ(count(early, "rewarded", "closed"), 1);
   EXPECT_EQ(count(early, "rewarded", "reward"), 0) << "closing early earns nothing";
   const nlohmann::json before = saved(dir);
-  ASSERT_GE(before["Players"].size(), 3u);
-  EXPECT_TRUE(before["Players"][2]["isLocked"].get<bool>()) << "the mode stays locked";
+  ASSERT_GE(before["StudioLocks"]["Modes"].size(), 3u);
+  EXPECT_TRUE(before["StudioLocks"]["Modes"][2].get<bool>()) << "the mode stays locked";
   const int64_t coins = before["Coins"].get<int64_t>();
 
   // Next time she watches the mode's video to the end, then the coin video.
@@ -109,7 +109,7 @@ TEST(AdsPlay, AVideoClosedEarlyOpensNothingAndWatchedVideosOpenTheModeAndPayOnce
   EXPECT_EQ(count(watched, "rewarded", "shown"), 2);
   EXPECT_EQ(count(watched, "rewarded", "reward"), 2);
   const nlohmann::json after = saved(dir);
-  EXPECT_FALSE(after["Players"][2]["isLocked"].get<bool>()) << "a watched video opens the mode";
+  EXPECT_FALSE(after["StudioLocks"]["Modes"][2].get<bool>()) << "a watched video opens the mode";
   EXPECT_EQ(after["Coins"].get<int64_t>(), coins + 3000) << "the coin video pays 3000 once";
 }
 
@@ -161,8 +161,8 @@ TEST(AdsPlay, EachWatchedVideoPaysWhatItWasStartedFor) {
     EXPECT_EQ(count(run, "rewarded", "reward"), c.rewards);
     const nlohmann::json after = saved(dir);
     EXPECT_EQ(after["Coins"].get<int64_t>(), 700 + c.coins);
-    ASSERT_GE(after["Players"].size(), 3u);
-    EXPECT_EQ(!after["Players"][2]["isLocked"].get<bool>(), c.modeOpened);
+    ASSERT_GE(after["StudioLocks"]["Modes"].size(), 3u);
+    EXPECT_EQ(!after["StudioLocks"]["Modes"][2].get<bool>(), c.modeOpened);
     EXPECT_EQ(after["LevelsUnlocked"].get<int>(), c.levelsUnlocked);
   }
 }
