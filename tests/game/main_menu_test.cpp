@@ -78,7 +78,7 @@ TEST(MainMenu, PlayOpensLevelSelectionAboutFourSecondsLater) {
   EXPECT_NEAR(frames, 4 * 60 - 1, 2) << "4 s of game time at 60 frames a second";
 }
 
-TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
+TEST(MainMenu, ResetStartsThePlayerOverAndKeepsHerSettings) {
   MenuHost host;
   ASSERT_TRUE(host.load("MyMainMenu"));
   host.step();
@@ -88,6 +88,8 @@ TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
   save.Players.resize(2);
   save.Players[1].isLocked = false;
   save.SalonDressUpItems.Dresslock = {true, false, true};
+  save.isMusic = false;
+  GameManager::Instance().selectedPlayer = 1;
   // A file that disagrees with the record: the reset must not take it in.
   std::ofstream(VELMORA_SaveLoad::filePath()) << R"({"Coins": 5, "LevelsUnlocked": 1})";
 
@@ -95,14 +97,16 @@ TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
 
   ASSERT_TRUE(std::filesystem::exists(VELMORA_SaveLoad::filePath()));
   const nlohmann::json file = savedFile();
-  EXPECT_EQ(file["Coins"], 1234);
-  EXPECT_EQ(file["LevelsUnlocked"], 3);
-  ASSERT_EQ(file["Players"].size(), 2u);
-  EXPECT_EQ(file["Players"][0]["isLocked"], true);
-  EXPECT_EQ(file["Players"][1]["isLocked"], false);
-  EXPECT_EQ(file["SalonDressUpItems"]["Dresslock"], nlohmann::json({true, false, true}));
-  EXPECT_EQ(save.Coins, 1234) << "what the player sees does not change";
-  EXPECT_EQ(save.LevelsUnlocked, 3);
+  const SaveData firstStart;
+  EXPECT_EQ(file["Coins"], firstStart.Coins);
+  EXPECT_EQ(file["LevelsUnlocked"], firstStart.LevelsUnlocked);
+  EXPECT_TRUE(file["Players"].empty()) << "every guest and studio locked again";
+  EXPECT_TRUE(file["SalonDressUpItems"]["Dresslock"].empty());
+  EXPECT_EQ(file["isMusic"], false) << "a setting is not progress";
+  EXPECT_EQ(save.Coins, firstStart.Coins);
+  EXPECT_EQ(GameManager::Instance().selectedPlayer, 0);
+  EXPECT_EQ(host.component<engine::Text>("Canvas/Menu/Coins").text(), std::to_string(firstStart.Coins))
+      << "the menu shows the fresh start at once";
 }
 
 TEST(MainMenu, ExitQuitsTheGame) {
