@@ -173,7 +173,8 @@ def final_sparkles():
     # from her feet that falls back round them, and twinkles round her.
     spots = [[-760, 330], [-90, 360], [-820, -200], [-60, -260], [-700, 60], [-130, 80]]
     return obj("FinalSparkles", None, children=[
-        {"prefab": "prefabs/fx/confetti.json", "name": "Confetti", "position": [-420, -420]}] + [
+        {"prefab": "prefabs/fx/confetti.json", "name": "Confetti", "position": [-420, -420],
+         "overrides": [{"path": ".", "component": "ParticleSystem", "fields": {"canvas": True, "floor": 0, "floorDepth": 60}}]}] + [
         obj(f"Sparkle{i + 1}", p, [rect([130, 130]), image("art/fx/sparkle.png"),
                                    {"type": "ScalePingPong", "fields": {"MoveSpeed": 0.8}}])
         for i, p in enumerate(spots)], active=False)
