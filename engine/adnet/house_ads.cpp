@@ -91,6 +91,10 @@ void readAds(const Json& d, HouseAds& out) {
       }
       ad.picture = r.picture(a, "picture", at + ".picture");
       ad.backdrop = r.picture(a, "backdrop", at + ".backdrop");
+      if (a.contains("scene")) {
+        if (a["scene"].is_string()) ad.scene = a["scene"].get<std::string>();
+        else r.problem(at + ".scene", "is not a scene name");
+      }
       out.ads.push_back(std::move(ad));
     }
   }

@@ -14,6 +14,7 @@ struct HouseAd {
   std::string pitch;
   std::string picture;   // content path, empty: draw plain
   std::string backdrop;  // content path, empty: draw plain
+  std::string scene;     // the scene it invites to, if any: never served on that scene
 };
 
 struct AdArt {
