@@ -170,11 +170,14 @@ def winner_spot():
 
 def final_sparkles():
     # Around the winner, who stands at about (-420, -50): a burst of confetti
-    # from her feet that falls back round them, and twinkles round her.
+    # over her head that rains down round her and comes to rest at her feet,
+    # and twinkles round her.
     spots = [[-760, 330], [-90, 360], [-820, -200], [-60, -260], [-700, 60], [-130, 80]]
     return obj("FinalSparkles", None, children=[
-        {"prefab": "prefabs/fx/confetti.json", "name": "Confetti", "position": [-420, -420],
-         "overrides": [{"path": ".", "component": "ParticleSystem", "fields": {"canvas": True, "floor": 0, "floorDepth": 60}}]}] + [
+        {"prefab": "prefabs/fx/confetti.json", "name": "Confetti", "position": [-420, 400],
+         "overrides": [{"path": ".", "component": "ParticleSystem", "fields": {
+             "canvas": True, "speed": [250, 650], "spread": 150, "shapeSize": [360, 10],
+             "floor": -820, "floorDepth": 60}}]}] + [
         obj(f"Sparkle{i + 1}", p, [rect([130, 130]), image("art/fx/sparkle.png"),
                                    {"type": "ScalePingPong", "fields": {"MoveSpeed": 0.8}}])
         for i, p in enumerate(spots)], active=False)
