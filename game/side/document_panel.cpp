@@ -73,6 +73,7 @@ void DocumentPanel::show(const char* file) {
   }
   top_ = 0;
   scrollTo(0);
+  if (note) note->setText("");
   if (panel) panel->setActive(true);
 }
 
@@ -108,7 +109,13 @@ void DocumentPanel::PageUp() { scrollTo(top_ - (shownCount() - 1)); }
 void DocumentPanel::PageDown() { scrollTo(top_ + (shownCount() - 1)); }
 
 void DocumentPanel::OpenOutside() {
-  if (!file_.empty()) openLink(file_);
+  if (file_.empty()) return;
+  openLink(file_);
+  if (!note) return;
+  const std::string& problem = os().openProblem();
+  std::error_code ec;
+  const std::filesystem::path where = std::filesystem::weakly_canonical(contentRoot() / file_, ec);
+  note->setText(problem.empty() ? std::string() : "No browser could be opened here. The page is at " + where.string());
 }
 
 float DocumentPanel::lineHeight() const {

@@ -10,7 +10,8 @@
 // show its first lines and open the panel; ScrollUp / ScrollDown move three
 // lines, PageUp / PageDown a page; a finger or a held mouse dragged on the
 // page moves it with the finger. OpenOutside hands the shown page to the
-// system's browser (engine::openLink: logged when there is none). A page
+// system's browser (engine::openLink); where there is no program to open it
+// with, the note says so and where the page lies. A page
 // that cannot be read is logged and the panel says so, with the outside
 // link still offered.
 #pragma once
@@ -39,9 +40,10 @@ class DocumentPanel : public engine::Component {
   engine::Ref<engine::Text> title;
   engine::Ref<engine::Text> page;   // its UiRect's width is the line width
   engine::Ref<engine::Text> where;  // optional: "1–11 of 40" (empty when all of it shows)
+  engine::Ref<engine::Text> note;   // optional: says where the page is when no browser can be opened
   int32_t linesShown = 11;
 
-  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, panel, title, page, where, linesShown); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, panel, title, page, where, note, linesShown); }
   static void ops(engine::OpTable<DocumentPanel>& op);
 
   void update() override;

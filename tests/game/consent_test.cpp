@@ -219,6 +219,20 @@ TEST(ConsentLinks, TheMenusReaderShowsThePageAndScrollsWithinIt) {
   EXPECT_EQ(reader.top(), 0);
   EXPECT_EQ(reader.shownFile(), "legal/terms.html");
   EXPECT_TRUE(engine::os().openedUrls().empty());
+
+  // Where nothing can open a browser, the outside button says where the page is.
+  struct NoOpener : engine::OsServices {
+    void openUrl(const std::string& url) override {
+      if (acceptUrl(url)) setOpenProblem("no program to open links with");
+    }
+  };
+  EXPECT_EQ(text("Note"), "");
+  engine::setOs(std::make_unique<NoOpener>());
+  host.click("Canvas/Document/Card/Outside");
+  EXPECT_NE(text("Note").find("legal/terms.html"), std::string::npos) << text("Note");
+  engine::setOs(nullptr);
+  host.click("Canvas/Document/Card/Outside");
+  EXPECT_EQ(text("Note"), "") << "an opener that went out needs no word";
 }
 
 TEST(ConsentLinks, ALinkIsAContentFileOrAWebLinkAndNothingElseOpens) {
