@@ -171,3 +171,38 @@ TEST(MainMenu, TheGamesMenuSceneLoads) {
 }
 
 }  // namespace
+
+// The game's own menu: Reset and Exit ask first; the answer that keeps
+// things as they were changes nothing.
+TEST(MainMenuDialogs, ResetAndExitAskFirst) {
+  struct Case {
+    const char* button;
+    const char* dialog;
+    const char* answer;  // "Keep" (Stay) or "Confirm"
+    bool quits;
+    bool resets;
+  };
+  const Case cases[] = {
+      {"Canvas/Menu/Exit", "Canvas/ExitDialog", "Keep", false, false},
+      {"Canvas/Menu/Exit", "Canvas/ExitDialog", "Confirm", true, false},
+      {"Canvas/Menu/Reset", "Canvas/ResetDialog", "Keep", false, false},
+      {"Canvas/Menu/Reset", "Canvas/ResetDialog", "Confirm", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " then " + c.answer);
+    TestHost host({}, registerGameTypes);
+    ASSERT_TRUE(host.load("MyMainMenu"));
+    host.step();
+    SaveData::Instance().Coins = 4321;
+    ASSERT_TRUE(host.stepUntil([&] { return host.object(c.button).activeInHierarchy(); }));
+    host.click(c.button);
+    EXPECT_TRUE(host.object(c.dialog).activeSelf()) << "it asks";
+    EXPECT_FALSE(engine::os().quitRequested());
+    EXPECT_EQ(SaveData::Instance().Coins, 4321) << "nothing happens before the answer";
+    host.click(std::string(c.dialog) + "/Card/" + c.answer);
+    EXPECT_EQ(engine::os().quitRequested(), c.quits);
+    EXPECT_EQ(SaveData::Instance().Coins, c.resets ? SaveData().Coins : 4321);
+    EXPECT_FALSE(host.object(c.dialog).activeSelf() && !c.quits) << "the answer closes the dialog";
+    if (c.resets) EXPECT_TRUE(host.object("Canvas/ResetDone").activeSelf()) << "and says what happened";
+  }
+}
