@@ -89,8 +89,8 @@ void ParticleSystem::warnAboutSettings() const {
 void ParticleSystem::simulate(float seconds) {
   if (seconds <= 0) return;  // paused (or a bad step): everything holds still
 
-  const float floorY = settles ? floorLine() : 0;
-  for (Particle& p : particles_) advance(p, seconds, settles ? &floorY : nullptr);
+  const Floor floorNow = settles ? floorLine() : Floor{};
+  for (Particle& p : particles_) advance(p, seconds, settles ? &floorNow : nullptr);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   float remaining = seconds;
@@ -160,19 +160,20 @@ void ParticleSystem::emitOne(float alreadyElapsed) {
   p.position = position;
   p.velocity = velocity;
 
-  const float floorY = settles ? floorLine() : 0;
-  advance(p, alreadyElapsed, settles ? &floorY : nullptr);
+  const Floor floorNow = settles ? floorLine() : Floor{};
+  advance(p, alreadyElapsed, settles ? &floorNow : nullptr);
   if (p.age < p.lifetime) particles_.push_back(p);
 }
 
-float ParticleSystem::floorLine() const {
-  if (!simulateInWorld) return floor;
-  return gameObject().worldMatrix().apply(Vec2{0, floor}).y;
+ParticleSystem::Floor ParticleSystem::floorLine() const {
+  if (!simulateInWorld) return {floor, 1};
+  const Affine2D m = gameObject().worldMatrix();
+  return {m.apply(Vec2{0, floor}).y, scaleOf(m)};
 }
 
-void ParticleSystem::advance(Particle& p, float seconds, const float* floorY) const {
+void ParticleSystem::advance(Particle& p, float seconds, const Floor* floorY) const {
   p.age += seconds;
-  const float rest = floorY ? *floorY - p.restBelow * (simulateInWorld ? scaleOf(gameObject().worldMatrix()) : 1) : 0;
+  const float rest = floorY ? floorY->y - p.restBelow * floorY->scale : 0;
   const bool resting = floorY && p.position.y <= rest && p.velocity.x == 0 && p.velocity.y == 0;
   if (resting) return;
   p.velocity = p.velocity * std::max(0.0f, 1 - drag * seconds) + gravity * seconds;

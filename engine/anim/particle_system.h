@@ -113,9 +113,14 @@ class ParticleSystem : public Component, public Drawable {
 
  private:
   void emitOne(float alreadyElapsed);
-  void advance(Particle& p, float seconds, const float* floorY) const;
-  // The floor line where particles are simulated (world or object space).
-  float floorLine() const;
+  // The floor line where particles are simulated (world or object space),
+  // and how many of those units one of the object's own is.
+  struct Floor {
+    float y = 0;
+    float scale = 1;
+  };
+  void advance(Particle& p, float seconds, const Floor* floorY) const;
+  Floor floorLine() const;
   void startCycle(float alreadyElapsed);
   void warnAboutSettings() const;
   const Texture* drawnPicture();
