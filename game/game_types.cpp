@@ -52,6 +52,7 @@
 #include "game/side/bg_sound_controller.h"
 #include "game/side/daily_reward.h"
 #include "game/side/sound_settings.h"
+#include "game/side/document_panel.h"
 #include "game/side/game_tutorial.h"
 #include "game/side/zem_consent_script.h"
 #include "game/side/zem_offer_wall.h"
@@ -111,4 +112,5 @@ void registerGameTypes() {
   engine::registry().add<DailyReward>();
   engine::registry().add<BgSoundController>();
   engine::registry().add<SoundSettings>();
+  engine::registry().add<DocumentPanel>();
 }

@@ -1,11 +1,15 @@
 // The `salon` executable: the game's runner with its component types.
 #include "engine/gfx/sdl_frontend.h"
 #include "engine/platform/freed_memory.h"
+#include "engine/platform/share_sheet.h"
 #include "engine/runner/runner.h"
 #include "game/game_types.h"
 
 int main(int argc, char** argv) {
   engine::returnFreedPicturesToTheSystem();
+  // The share sheet of a desktop run in the game's own panel and pills.
+  engine::setShareSheetArt({.card = "art/ui/panel_card.png", .field = "art/ui/bar_track.png",
+                            .accent = "art/ui/button_pill_accent.png", .quiet = "art/ui/button_pill_lilac.png"});
   engine::GameSetup setup;
   setup.gameId = "snip-and-style";
   setup.picturesSubfolder = "Snip & Style";

@@ -102,7 +102,7 @@ def panels(studio):
                 it = item_button(studio, key, artname, i, i in studio["video"][key], pos)
                 fill_paths(it, panel, group)
                 items.append(it)
-            title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, "#FFFFFF", True)])
+            title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, PLUM, True)])
             groups.append(obj(group, [0, 0], [{"type": "ObjectSwitch"}], [title] + items, active=False))
         # Not modal: the category bar and the photo stay usable beside an open panel.
         out.append(obj(panel, PANEL_AT,
@@ -187,7 +187,7 @@ def notice(name, title, line, active=False):
     return obj(name, None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)]
                + closed_by_escape(f"Canvas/{name}"),
                [obj("Card", [0, 0], [rect([760, 460]), image("art/ui/panel_card.png")],
-                    [obj("Title", [0, 170], [rect([700, 80]), text(title, 56, "#FFFFFF", True)]),
+                    [obj("Title", [0, 170], [rect([700, 80]), text(title, 56, PLUM, True)]),
                      obj("Line", [0, 20], [rect([680, 140]), text(line, 36)])])],
                active=active)
 
@@ -197,7 +197,7 @@ def photo_panel():
                + closed_by_escape("Canvas/PhotoPanel"),
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color="#FFFFFF")]),
-                     obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
+                     obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, PLUM, True)]),
                      obj("Saved", [0, -292], [rect([980, 44]), text("", 26)])])],
                active=False)
 
