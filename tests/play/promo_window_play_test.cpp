@@ -150,7 +150,7 @@ class PromoWindowPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-        << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+        << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
     dir_ = testing_support::uniqueTempDir("promo-window");
   }
   fs::path dir_;
