@@ -351,7 +351,7 @@ def photo_panel():
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color=WHITE)]),
                      label("Title", [0, 290], [700, 80], "Snap!", 56, WHITE, True),
-                     label("Saved", [0, -292], [980, 44], "", 26)])],
+                     obj("Saved", [0, -292], [rect([900, 44]), text("", 26, shorten_middle=True)])])],
                active=False)
 
 

@@ -198,7 +198,7 @@ def photo_panel():
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color="#FFFFFF")]),
                      obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
-                     obj("Saved", [0, -292], [rect([980, 44]), text("", 26)])])],
+                     obj("Saved", [0, -292], [rect([900, 44]), text("", 26, shorten_middle=True)])])],
                active=False)
 
 
