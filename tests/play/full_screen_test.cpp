@@ -67,6 +67,8 @@ struct XSetup {
   bool windowManager;
 };
 
+void PrintTo(const XSetup& setup, std::ostream* out) { *out << setup.name; }
+
 class FullScreen : public testing::TestWithParam<XSetup> {};
 
 TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
