@@ -113,6 +113,7 @@ bool Runner::start() {
        setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
   ProcessContext::current().single<FeedOptions>() = {options_.feedBase, options_.feedCa};
   setLogFile(data / "log.txt");
+  logRunHeader();
   // --content, else an installed copy's own content, else the build's.
   if (!options_.content.empty()) {
     setContentRoot(options_.content);
@@ -123,7 +124,6 @@ bool Runner::start() {
   if (options_.seed) seedRandom(*options_.seed);
   setOs(nullptr);
 
-  logRunHeader();
   std::string error;
   if (!options_.trace.empty() && !trace_.open(options_.trace, error)) {
     endWith(2, error);
