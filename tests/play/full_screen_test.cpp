@@ -90,10 +90,13 @@ TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
   // One X server for every run, as a player's desktop is; the manager is
   // waited for until it has announced itself on the root window.
   std::string inside = "set -e\n";
+  // A busy machine can take seconds to start it (fonts, menus): up to 30.
   if (setup.windowManager)
-    inside += "openbox >/dev/null 2>&1 &\n"
-              "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; "
-              "sleep 0.1; done\n";
+    inside += "openbox >'" + (dir / "openbox.txt").string() + "' 2>&1 &\n"
+              "for i in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; "
+              "sleep 0.1; done\n"
+              "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || "
+              "{ echo 'openbox did not start:'; cat '" + (dir / "openbox.txt").string() + "'; exit 3; }\n";
   const std::string game = std::string(SALON_BINARY) + " --scene MyMainMenu --data-dir '" + (dir / "data").string() + "'";
   inside += game + " --script '" + (dir / "trips.json").string() + "' --trace '" + (dir / "run0.jsonl").string() + "'\n";
   for (int r = 1; r <= kRestarts; ++r)
