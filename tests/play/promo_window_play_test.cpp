@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,7 +173,11 @@ TEST_F(PromoWindowPlay, SampleFeedShowsFourIconsInTheirSlots) {
 
   std::vector<std::string> expected{"/snip-and-style/Links/LinksForCustomAdSequence.json"};
   for (const char* game : kGames) expected.push_back("/Icons/" + std::string(game) + ".png");
-  EXPECT_EQ(server.requests("/"), expected) << "the feed once, then each icon once";
+  // The icons come side by side, in any order.
+  std::vector<std::string> requests = server.requests("/");
+  if (!requests.empty()) std::sort(requests.begin() + 1, requests.end());
+  std::sort(expected.begin() + 1, expected.end());
+  EXPECT_EQ(requests, expected) << "the feed once, then each icon once";
   EXPECT_TRUE(logged(run, "cross promotion: the feed lists 4 games"));
 
   const nlohmann::json links =
