@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   engine::GameSetup setup;
   setup.gameId = "snip-and-style";
   setup.picturesSubfolder = "Snip & Style";
+  setup.displayName = "Snip & Style";
+  setup.version = SALON_VERSION;
   setup.registerTypes = registerGameTypes;
   setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
   return engine::runFromCommandLine(argc, argv, std::move(setup));

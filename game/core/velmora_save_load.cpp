@@ -107,11 +107,11 @@ bool haveFile() {
 }
 }  // namespace
 
-void VELMORA_SaveLoad::SaveProgress() {
-  if (!haveFile()) return;
+bool VELMORA_SaveLoad::SaveProgress() {
+  if (!haveFile()) return false;
   if (const SavesHeld& h = savesHeld(); h.held) {
     engine::logWarning("progress file: not saved, " + h.why + "; progress stays in memory");
-    return;
+    return false;
   }
   SaveData& live = SaveData::Instance();
   SaveData progressOnly(live.LevelsUnlocked, live.Coins, live.Players, live.UniCornMode2Items,
@@ -129,9 +129,10 @@ void VELMORA_SaveLoad::SaveProgress() {
     live.hashOfSaveData = previousHash;
     engine::logError("progress file: cannot save: " + error);
     reportSaveProblem(saveProblemOf(failure));
-    return;
+    return false;
   }
   clearSaveProblem();
+  return true;
 }
 
 void VELMORA_SaveLoad::LoadProgress() {

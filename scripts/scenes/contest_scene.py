@@ -350,7 +350,7 @@ def photo_panel():
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color=WHITE)]),
                      label("Title", [0, 290], [700, 80], "Snap!", 56, PLUM, True),
-                     label("Saved", [0, -292], [980, 44], "", 26)])],
+                     obj("Saved", [0, -292], [rect([900, 44]), text("", 26, shorten_middle=True)])])],
                active=False)
 
 
@@ -552,7 +552,7 @@ def scene():
             photo_panel(),
             notice("NotEnoughPanel", "Not enough coins", "Win contests or watch a video for more coins."),
             notice("NotReadyPanel", "Not ready yet", "Wear at least ten pieces before the preview."),
-            notice("NoVideoPanel", "No video available", "Please try again a little later."),
+            notice("NoVideoPanel", "No video available", "One is loading: try again soon."),
             notice("AdPanel", "An ad is coming up…", "Back to your look in a moment.", closable=False),
             coin_burst(),
             start_panel(),

@@ -823,7 +823,8 @@ TEST(AdsRunner, ABadAdsFileEndsTheRunWithStatus2AndTheReason) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.stderrText.find(c.reason), std::string::npos) << r.stderrText;
   }
-  EXPECT_EQ(runSalonWithAds(R"({"loadLatency": 0.5})").status, 0);
+  // A good file: the run goes on to the (empty) build, which has nothing to show.
+  EXPECT_EQ(runSalonWithAds(R"({"loadLatency": 0.5})").status, 1);
   std::string error;
   auto options = parseRunOptions({"--ads", "x.json"}, error);
   ASSERT_TRUE(options) << error;
@@ -844,7 +845,7 @@ TEST(AdsRunner, TheTraceHasALineForEveryAdEvent) {
   {
     Runner runner(o, GameSetup{"snip-and-style-tests", {}, {}, {}});
     runner.start();
-    EXPECT_EQ(runner.status(), 0);
+    EXPECT_EQ(runner.status(), 1) << "the empty build has nothing to show; the engine runs on for the test";
     RewardedAd ad(kRewarded);
     ad.loadAd(plainRequest());
     for (int i = 0; i < 10; ++i) {

@@ -60,7 +60,7 @@ const char* const kXvfb = "xvfb-run -a -s '-screen 0 1920x1080x24'";
 
 TEST(WindowRunTrace, TellsWhenTheFirstFrameWasDrawnAndHowLongTheFramesWorked) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const SalonRun run = runSalon(kXvfb);
   ASSERT_EQ(run.status, 0);
 

@@ -44,11 +44,18 @@ void Text::fields(FieldVisitor& v) {
   v("color", color_);
   v("alignment", alignment_);
   v("wrap", wrap_);
+  v("shortenMiddle", shortenMiddle_);
   v("bold", bold_);
 }
 
 int Text::wrapWidth() const {
   if (!wrap_) return 0;
+  const UiRect* rect = getComponent<UiRect>();
+  return rect ? static_cast<int>(std::floor(rect->rectSize().x)) : 0;
+}
+
+int Text::fitWidth() const {
+  if (!shortenMiddle_ || wrap_) return 0;
   const UiRect* rect = getComponent<UiRect>();
   return rect ? static_cast<int>(std::floor(rect->rectSize().x)) : 0;
 }
@@ -61,7 +68,7 @@ void Text::warnOnce(const std::string& why) {
 
 const Texture* Text::picture() {
   const float scale = outputScale();
-  Key key{text_, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), scale};
+  Key key{text_, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), fitWidth(), scale};
   if (cached_ && key == cachedKey_) return picture_.get();
   cached_ = true;
   cachedKey_ = key;
@@ -84,9 +91,11 @@ const Texture* Text::picture() {
   }
   const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
   const int pixelWrap = static_cast<int>(std::floor(static_cast<float>(key.wrapWidth) * scale));
-  const std::vector<std::string> lines = breakLines(text_, pixelWrap, [&](std::string_view s) {
-    return std::max(0, font->lineWidth(s, pixelSize, bold_));
-  });
+  const MeasureText measure = [&](std::string_view s) { return std::max(0, font->lineWidth(s, pixelSize, bold_)); };
+  const int pixelFit = static_cast<int>(std::floor(static_cast<float>(key.fitWidth) * scale));
+  const std::vector<std::string> lines =
+      pixelFit > 0 ? std::vector<std::string>{shortenInTheMiddle(text_, pixelFit, measure)}
+                   : breakLines(text_, pixelWrap, measure);
   const LineAlign align = column(alignment_) == 0 ? LineAlign::Left
                           : column(alignment_) == 1 ? LineAlign::Centre : LineAlign::Right;
   std::string error;
