@@ -127,8 +127,9 @@ class AnimatorController {
   std::vector<ParameterBinding> bindings;
   std::string defaultClip;
   std::vector<AnimClip> clips;
+  std::string madeBy;  // the generator that wrote the file, for its readers
 
-  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, parameters, bindings, defaultClip, clips); }
+  void fields(FieldVisitor& v) { ENGINE_FIELDS(v, parameters, bindings, defaultClip, clips, madeBy); }
 
   // -1 / null when there is none of that name.
   int parameterIndex(std::string_view name) const;

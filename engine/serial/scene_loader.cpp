@@ -26,8 +26,9 @@ using nlohmann::json;
 // Deep enough for any sensible nesting; stops runaway self-inclusion early.
 constexpr size_t kMaxPrefabDepth = 16;
 
-constexpr std::string_view kSceneKeys[] = {"objects"};
-constexpr std::string_view kPrefabKeys[] = {"root"};
+// "madeBy": the generator that wrote the file, for its readers; not read.
+constexpr std::string_view kSceneKeys[] = {"madeBy", "objects"};
+constexpr std::string_view kPrefabKeys[] = {"madeBy", "root"};
 constexpr std::string_view kObjectKeys[] = {
     "name", "active", "position", "rotation", "scale", "components", "children"};
 constexpr std::string_view kInstanceKeys[] = {
@@ -326,6 +327,8 @@ const json* TreeBuilder::loadPrefab(const std::string& key, const std::string& w
   }
   const size_t before = errors_.size();
   checkKeys(doc, kPrefabKeys, key);
+  if (auto it = doc.find("madeBy"); it != doc.end() && !it->is_string())
+    error(key + ": 'madeBy' must be a text naming what wrote the file, got " + shownJson(*it));
   if (errors_.size() != before) return nullptr;
   return &prefabCache_.emplace(key, std::move(doc)).first->second;
 }
@@ -556,6 +559,8 @@ SceneBuildResult buildScene(const std::string& text, const std::string& file, st
   for (const auto& [key, value] : doc.items())
     if (std::ranges::find(kSceneKeys, key) == std::end(kSceneKeys))
       result.errors.push_back(file + ": unknown key '" + key + "'");
+  if (auto it = doc.find("madeBy"); it != doc.end() && !it->is_string())
+    result.errors.push_back(file + ": 'madeBy' must be a text naming what wrote the file, got " + shownJson(*it));
 
   auto scene = std::make_unique<Scene>(std::move(sceneName), buildIndex);
   TreeBuilder builder(result.errors);

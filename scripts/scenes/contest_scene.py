@@ -3,20 +3,18 @@
 
 The contest is one screen from the profile picture to the results; its
 twelve categories share one row layout and one card layout, so they are
-written from the table below instead of by hand. Run it after changing the
-layout or the item lists, and commit the scene it writes:
+written from the table below instead of by hand; every card is an instance
+of one item-card prefab. The build runs it (see scene_json.write_files):
 
-    scripts/scenes/contest_scene.py        # writes content/scenes/UnicornContest.json
+    scripts/scenes/contest_scene.py        # content/scenes/UnicornContest.json, its prefab and animations
 """
-import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scene_json import PLUM, binding, button, call, image, keys, obj, rect, switch, text  # noqa: E402
+from scene_json import (PLUM, binding, button, call, image, instance, keys, obj, override, rect, switch,  # noqa: E402
+                        text, write_files)
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SCENES = ROOT / "content" / "scenes"
 
 WHITE = "#FFFFFF"
 DIM = "#4A2040A0"
@@ -210,28 +208,38 @@ def row_path(category):
     return f"Canvas/Dressing/Rows/{category}Row"
 
 
-def item_card(category, artname, index, lock):
-    n = index + 1
-    path = f"{row_path(category)}/Item{n}"
-    info = {"itemBtn": path, "videoBtn": f"{path}/Video", "coinSlot": f"{path}/Price",
-            "RewardSlot": f"{path}/Bonus", "unlockCoins": f"{path}/Price/Text",
-            "RewardCoins": f"{path}/Bonus/Text", "isLocked": lock != OPEN}
-    if lock in (COIN300, COIN500):
-        info.update(coinsUnlock=True, requiredCoins=300 if lock == COIN300 else 500)
-    elif lock == BONUS:
-        info.update(RewardUnlock=True, requiredRewards=100)
-    elif lock == VIDEO:
-        info.update(videoUnlock=True)
+ITEM_CARD = "prefabs/contest/item_card.json"
+
+
+def item_card_prefab():
+    """One item card of a category row: the item's icon, and the badge and tags of its lock."""
     # The tag's text sits right of its centre, clear of the coin or the gift.
     tag_text = lambda: [label("Text", [14, 2], [84, 40], "", 26, PLUM, True)]
-    x = round((index - 2.5) * CARD_GAP)
-    return obj(f"Item{n}", [x, -4], [rect([CARD, CARD]), image(ui_art("item_card"), raycast=True), button([]),
-                                     {"type": "ItemInfo", "fields": info}], [
-        picture("Icon", [0, 2], [112, 112], art(f"{artname}_{n}_icon")),
+    info = {"itemBtn": ".", "videoBtn": "Video", "coinSlot": "Price", "RewardSlot": "Bonus",
+            "unlockCoins": "Price/Text", "RewardCoins": "Bonus/Text", "isLocked": False}
+    return {"root": obj("Item", None, [rect([CARD, CARD]), image(ui_art("item_card"), raycast=True), button([]),
+                                        {"type": "ItemInfo", "fields": info}], [
+        picture("Icon", [0, 2], [112, 112], None),
         picture("Video", [48, 48], [56, 56], "art/ui/video_badge.png", active=False),
         picture("Price", [8, -56], [130, 50], "art/select/coin_tag.png", tag_text(), active=False),
         picture("Bonus", [8, -56], [130, 50], ui_art("gift_tag"), tag_text(), active=False),
-    ])
+    ])}
+
+
+def item_card(category, artname, index, lock):
+    n = index + 1
+    info = {}
+    if lock in (COIN300, COIN500):
+        info.update(isLocked=True, coinsUnlock=True, requiredCoins=300 if lock == COIN300 else 500)
+    elif lock == BONUS:
+        info.update(isLocked=True, RewardUnlock=True, requiredRewards=100)
+    elif lock == VIDEO:
+        info.update(isLocked=True, videoUnlock=True)
+    overrides = [override("Icon", "Image", {"sprite": art(f"{artname}_{n}_icon")})]
+    if info:
+        overrides.insert(0, override(".", "ItemInfo", info))
+    x = round((index - 2.5) * CARD_GAP)
+    return instance(ITEM_CARD, f"Item{n}", [x, -4], overrides)
 
 
 def rows():
@@ -563,15 +571,13 @@ def scene():
 
 
 def main():
-    writes = [
-        (SCENES / "UnicornContest.json", scene()),
-        (ROOT / "content" / "anim" / "contest_coins.controller.json", coin_burst_controller()),
-        (ROOT / "content" / "anim" / "contest_search.controller.json", search_controller()),
-    ]
-    for path, data in writes:
-        path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-        print("wrote", path.relative_to(ROOT))
+    return write_files({
+        "scenes/UnicornContest.json": scene(),
+        ITEM_CARD: item_card_prefab(),
+        "anim/contest_coins.controller.json": coin_burst_controller(),
+        "anim/contest_search.controller.json": search_controller(),
+    }, __file__)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -4,20 +4,18 @@
 The studios differ only in their component, their title, their guest, their
 art folder and which items open by video; everything else (where the guest
 stands, the panels, the photo and loading panels) is laid out once here so
-the three never drift apart. Run it after changing the layout or the item
-lists, and commit the scenes it writes:
+the three never drift apart; every item is an instance of one item-card
+prefab. The build runs it (see scene_json.write_files):
 
-    scripts/scenes/dressup_scenes.py        # writes content/scenes/{FashionStyle,IndianStyle,RedCarpetStyle}.json
+    scripts/scenes/dressup_scenes.py        # content/scenes/{FashionStyle,IndianStyle,RedCarpetStyle}.json, the prefab
 """
-import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scene_json import PLUM, binding, button, call, image, keys, obj, rect, switch, text  # noqa: E402
+from scene_json import (PLUM, binding, button, call, image, instance, keys, obj, override, rect, switch,  # noqa: E402
+                        text, write_files)
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-SCENES = ROOT / "content" / "scenes"
 
 STUDIOS = [
     {"scene": "FashionStyle", "component": "DressUp", "ui": "dressup_UI", "title": "Fashion Studio",
@@ -46,7 +44,7 @@ FIGURE_SCALE = 0.85          # the 640 x 1080 figure canvas on screen
 FIGURE_SIZE = [round(640 * FIGURE_SCALE), round(1080 * FIGURE_SCALE)]
 FIGURE_AT = [-420, -70]
 PANEL_AT = [300, -20]
-ITEM_CARD = 200
+ITEM_CARD_SIZE = 200
 ITEM_GAP = 230
 
 
@@ -54,20 +52,28 @@ def art(studio, name):
     return f"art/dressup/{studio['folder']}/{name}.png"
 
 
-def item_button(studio, key, artname, index, locked_by_video, pos):
+ITEM_CARD = "prefabs/dressup/item_card.json"
+
+
+def item_card_prefab():
+    """One item of a studio's panel: its icon, and the video badge when a video opens it."""
+    return {"root": obj("Item", None,
+                        [rect([ITEM_CARD_SIZE, ITEM_CARD_SIZE]), image("art/dressup/ui/item_card.png", raycast=True),
+                         button([]),
+                         {"type": "Itemdetail", "fields": {
+                             "ItemIcon": "Icon", "ItemBtn": ".", "VideoSlot": "Video",
+                             "isLocked": False, "videolock": False}}],
+                        [obj("Icon", [0, 0], [rect([160, 160]), image()]),
+                         obj("Video", [66, 66], [rect([64, 64]), image("art/ui/video_badge.png")], active=False)])}
+
+
+def item_button(studio, artname, index, locked_by_video, pos):
     n = index + 1
-    return obj(f"Item{n}", pos,
-               [rect([ITEM_CARD, ITEM_CARD]), image("art/dressup/ui/item_card.png", raycast=True),
-                button([]),
-                {"type": "Itemdetail", "fields": {
-                    "ItemIcon": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}/Icon",
-                    "ItemBtn": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}",
-                    "VideoSlot": f"Canvas/Panels/{{panel}}/{{group}}/Item{n}/Video",
-                    "isLocked": locked_by_video, "videolock": locked_by_video}}],
-               [obj("Icon", [0, 0], [rect([160, 160]),
-                                     image(art(studio, f"{artname}_{n}_icon"))]),
-                obj("Video", [66, 66], [rect([64, 64]), image("art/ui/video_badge.png")],
-                    active=locked_by_video)])
+    overrides = [override("Icon", "Image", {"sprite": art(studio, f"{artname}_{n}_icon")})]
+    if locked_by_video:
+        overrides = [override(".", "Itemdetail", {"isLocked": True, "videolock": True})] + overrides + [
+            override("Video", active=True)]
+    return instance(ITEM_CARD, f"Item{n}", pos, overrides)
 
 
 def grid_positions(count):
@@ -82,14 +88,6 @@ def grid_positions(count):
     return out
 
 
-def fill_paths(node, panel, group):
-    """Item buttons are written before we know where they sit; fill in their paths."""
-    for c in node.get("components", []):
-        if c["type"] == "Itemdetail":
-            for k in ("ItemIcon", "ItemBtn", "VideoSlot"):
-                c["fields"][k] = c["fields"][k].format(panel=panel, group=group)
-
-
 def panels(studio):
     out = []
     for panel in PANELS:
@@ -99,9 +97,7 @@ def panels(studio):
                 continue
             items = []
             for i, pos in enumerate(grid_positions(count)):
-                it = item_button(studio, key, artname, i, i in studio["video"][key], pos)
-                fill_paths(it, panel, group)
-                items.append(it)
+                items.append(item_button(studio, artname, i, i in studio["video"][key], pos))
             title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, PLUM, True)])
             groups.append(obj(group, [0, 0], [{"type": "ObjectSwitch"}], [title] + items, active=False))
         # Not modal: the category bar and the photo stay usable beside an open panel.
@@ -286,11 +282,10 @@ def scene(studio):
 
 
 def main():
-    for studio in STUDIOS:
-        path = SCENES / f"{studio['scene']}.json"
-        path.write_text(json.dumps(scene(studio), indent=1, ensure_ascii=False) + "\n")
-        print("wrote", path.relative_to(ROOT))
+    files = {f"scenes/{studio['scene']}.json": scene(studio) for studio in STUDIOS}
+    files[ITEM_CARD] = item_card_prefab()
+    return write_files(files, __file__)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

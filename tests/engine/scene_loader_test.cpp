@@ -128,7 +128,8 @@ class ContentTest : public ::testing::Test {
     setContentRoot(content_);
 
     write("art/towel.swatch", "striped");
-    write("prefabs/Chair.json", R"({"root": {
+    // Written by a generator, as most of the game's are: it says so at its top.
+    write("prefabs/Chair.json", R"({"madeBy": "tools/chairs.py", "root": {
       "name": "Chair",
       "components": [
         {"type": "TestChair", "fields": {"label": "Basic", "seats": 1, "mirror": "Mirror", "dryer": ".",
@@ -186,7 +187,7 @@ std::string salonWithChair(const std::string& chairFields, const std::string& ex
 }
 
 TEST_F(ContentTest, GoodSceneReadsEveryField) {
-  SceneBuildResult result = build(R"({"objects": [
+  SceneBuildResult result = build(R"({"madeBy": "tools/salon.py", "objects": [
     {"name": "Salon", "position": [10, 20], "rotation": [0, 0, 90], "scale": [2, 3], "children": [
       {"name": "Mirror", "active": false},
       {"name": "Dryer", "components": [{"type": "TestDryer", "fields": {"heat": 3}}]},
@@ -353,6 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"not_json", R"({"objects": [)", "", "not valid JSON"},
         BrokenCase{"unknown_top_level_key", R"({"objects": [], "lights": []})", "", "'lights'"},
+        BrokenCase{"made_by_not_a_text", R"({"madeBy": 3, "objects": []})", "", "'madeBy' must be a text"},
         BrokenCase{"unknown_component_type",
                    salonWithChair("", R"(, {"name": "Sink", "components": [{"type": "Hairdryer"}]})"), "Salon/Sink",
                    "Hairdryer"},
