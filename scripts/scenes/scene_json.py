@@ -26,6 +26,16 @@ import sys
 PLUM = "#4A2040"
 
 
+def comp(kind, fields=None, enabled=None):
+    """Any component: its type, and the fields that differ from its defaults."""
+    c = {"type": kind}
+    if enabled is not None:
+        c["enabled"] = enabled
+    if fields is not None:
+        c["fields"] = fields
+    return c
+
+
 def rect(size=None, stretch=False):
     return {"type": "UiRect", "fields": {"stretch": True} if stretch else {"size": size}}
 
