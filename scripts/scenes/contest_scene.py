@@ -8,10 +8,12 @@ of one item-card prefab. The build runs it (see scene_json.write_files):
 
     scripts/scenes/contest_scene.py        # content/scenes/UnicornContest.json, its prefab and animations
 """
+import functools
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import tables  # noqa: E402
 from scene_json import (PLUM, binding, button, call, image, instance, keys, obj, override, rect, switch,  # noqa: E402
                         text, write_files)
 
@@ -31,42 +33,46 @@ OPPONENT_AT = [400, -50]
 WINNER_SPOT_AT = [-420, 300]
 
 ROW_AT = [420, -350]
+ROW_ITEMS = 6
 CARD = 140
 CARD_GAP = 152
 CATEGORY_GRID_AT = [430, 0]
 
-# Lock kinds of an item card.
-OPEN, COIN300, COIN500, BONUS, VIDEO = "open", "coin300", "coin500", "bonus", "video"
-
 # In category-button order: button i calls SelectCategory(i).
-# name (scene object and the code's category), art name, label, the fields
-# it binds, and the locks of items 1..6 (two open ones first, then a mix).
+# name (scene object and the code's category), art name, label, and the
+# fields it binds. What each category's items cost is the designers' table
+# content/tables/contest_items.json: one lock per item, in row order.
 CATEGORIES = [
-    ("Dress", "dress", "Dress", "DressScroller", "PlayerDress", "DressSprites",
-     [OPEN, OPEN, COIN300, BONUS, VIDEO, COIN500]),
-    ("ClosedEyes", "closedeyes", "Eyes", "ClosedEyesScroller", "PlayerClosedEyes", "ClosedEyesSprites",
-     [OPEN, OPEN, BONUS, COIN300, COIN500, VIDEO]),
-    ("Hair", "hair", "Hair", "HairScroller", "PlayerHair", "HairSprites",
-     [OPEN, OPEN, COIN300, VIDEO, BONUS, COIN500]),
-    ("Lips", "lips", "Lips", "LipScroller", "PlayerLips", "LipSprites",
-     [OPEN, OPEN, VIDEO, COIN300, BONUS, COIN500]),
-    ("Necklace", "necklace", "Necklace", "NecklaceScroller", "PlayerNecklace", "NecklaceSprites",
-     [OPEN, OPEN, COIN500, BONUS, COIN300, VIDEO]),
-    ("Earrings", "earrings", "Earrings", "EarringScroller", "PlayerEarrings", "EarringSprites",
-     [OPEN, OPEN, BONUS, VIDEO, COIN300, COIN500]),
-    ("Glasses", "glasses", "Glasses", "GlassesScroller", "PlayerGlasses", "GlassesSprites",
-     [OPEN, OPEN, COIN300, COIN500, VIDEO, BONUS]),
-    ("Braclets", "bracelet", "Bracelet", "BracletsScroller", "PlayerBraclets", "BracletsSprites",
-     [OPEN, OPEN, VIDEO, BONUS, COIN500, COIN300]),
-    ("Stick", "stick", "Wand", "StickScroller", "PlayerStick", "StickSprites",
-     [OPEN, OPEN, COIN300, BONUS, COIN500, VIDEO]),
-    ("HairsBanned", "hairband", "Headband", "HairsBannedScroller", "PlayerHairsBanned", "HairsBannedSprites",
-     [OPEN, OPEN, BONUS, COIN500, VIDEO, COIN300]),
-    ("Bag", "bag", "Bag", "BagScroller", "PlayerBag", "BagSprites",
-     [OPEN, OPEN, COIN500, VIDEO, COIN300, BONUS]),
-    ("Wing", "wing", "Wings", "WingScroller", "PlayerWing", "WingSprites",
-     [OPEN, OPEN, VIDEO, COIN300, BONUS, COIN500]),
+    ("Dress", "dress", "Dress", "DressScroller", "PlayerDress", "DressSprites"),
+    ("ClosedEyes", "closedeyes", "Eyes", "ClosedEyesScroller", "PlayerClosedEyes", "ClosedEyesSprites"),
+    ("Hair", "hair", "Hair", "HairScroller", "PlayerHair", "HairSprites"),
+    ("Lips", "lips", "Lips", "LipScroller", "PlayerLips", "LipSprites"),
+    ("Necklace", "necklace", "Necklace", "NecklaceScroller", "PlayerNecklace", "NecklaceSprites"),
+    ("Earrings", "earrings", "Earrings", "EarringScroller", "PlayerEarrings", "EarringSprites"),
+    ("Glasses", "glasses", "Glasses", "GlassesScroller", "PlayerGlasses", "GlassesSprites"),
+    ("Braclets", "bracelet", "Bracelet", "BracletsScroller", "PlayerBraclets", "BracletsSprites"),
+    ("Stick", "stick", "Wand", "StickScroller", "PlayerStick", "StickSprites"),
+    ("HairsBanned", "hairband", "Headband", "HairsBannedScroller", "PlayerHairsBanned", "HairsBannedSprites"),
+    ("Bag", "bag", "Bag", "BagScroller", "PlayerBag", "BagSprites"),
+    ("Wing", "wing", "Wings", "WingScroller", "PlayerWing", "WingSprites"),
 ]
+
+
+@functools.cache
+def item_locks():
+    """Each category's item locks, from the table, as ("open" | "coins" | "bonus" | "video", amount)."""
+    table = tables.load("contest_items")
+    out = {}
+    for category in CATEGORIES:
+        name = category[0]
+        row = table.get(name) if isinstance(table, dict) else None
+        if not isinstance(row, list) or not row:
+            raise tables.TableError(f"content/tables/contest_items.json: needs '{name}', a list of its items' locks")
+        if len(row) > ROW_ITEMS:
+            raise tables.TableError(f"content/tables/contest_items.json: '{name}' has {len(row)} items; a row holds {ROW_ITEMS}")
+        out[name] = [tables.lock(v, tables.where("contest_items", name, i)) for i, v in enumerate(row)]
+    return out
+
 
 # A character's layers back to front, as the art is drawn: layer name, art
 # name, the UI field of the player's and of the opponent's picture (None:
@@ -226,14 +232,15 @@ def item_card_prefab():
     ])}
 
 
-def item_card(category, artname, index, lock):
+def item_card(artname, index, lock):
     n = index + 1
+    kind, amount = lock
     info = {}
-    if lock in (COIN300, COIN500):
-        info.update(isLocked=True, coinsUnlock=True, requiredCoins=300 if lock == COIN300 else 500)
-    elif lock == BONUS:
-        info.update(isLocked=True, RewardUnlock=True, requiredRewards=100)
-    elif lock == VIDEO:
+    if kind == "coins":
+        info.update(isLocked=True, coinsUnlock=True, requiredCoins=amount)
+    elif kind == "bonus":
+        info.update(isLocked=True, RewardUnlock=True, requiredRewards=amount)
+    elif kind == "video":
         info.update(isLocked=True, videoUnlock=True)
     overrides = [override("Icon", "Image", {"sprite": art(f"{artname}_{n}_icon")})]
     if info:
@@ -244,8 +251,8 @@ def item_card(category, artname, index, lock):
 
 def rows():
     out = []
-    for category, artname, _, _, _, _, locks in CATEGORIES:
-        cards = [item_card(category, artname, i, lock) for i, lock in enumerate(locks)]
+    for category, artname, *_ in CATEGORIES:
+        cards = [item_card(artname, i, lock) for i, lock in enumerate(item_locks()[category])]
         out.append(obj(f"{category}Row", ROW_AT, [rect([960, 240]), image(ui_art("row_panel"))], cards))
     return obj("Rows", None, children=out)
 
@@ -253,7 +260,7 @@ def rows():
 def category_buttons():
     buttons = []
     names = [c[0] for c in CATEGORIES]
-    for index, (category, artname, text_label, _, _, _, _) in enumerate(CATEGORIES):
+    for index, (category, artname, text_label, *_) in enumerate(CATEGORIES):
         col, row = index % 6, index // 6
         pos = [round(CATEGORY_GRID_AT[0] + (col - 2.5) * 150), CATEGORY_GRID_AT[1] + 290 - row * 185]
         calls = [switch(f"Canvas/Dressing/Categories/{n}/On", n == category) for n in names]
@@ -504,14 +511,14 @@ def contest_component():
         ui[f"{side}Points"] = f"{card}/{cap}Points"
         ui[f"{side}Score"] = f"{card}/{cap}Score"
         ui[f"{side}Stars"] = [f"{card}/{cap}Stars/Star{i + 1}/On" for i in range(3)]
-    for category, _, _, scroller, _, _, _ in CATEGORIES:
+    for category, _, _, scroller, _, _ in CATEGORIES:
         ui[scroller] = row_path(category)
     for layer, _, player_field, opponent_field, _ in LAYERS:
         if player_field:
             ui[player_field] = f"Canvas/PlayerStage/Player/{layer}"
             ui[opponent_field] = f"Canvas/OpponentStage/Opponent/{layer}"
 
-    pics = lambda artname: [art(f"{artname}_{i + 1}") for i in range(6)]
+    pics = lambda artname, count=ROW_ITEMS: [art(f"{artname}_{i + 1}") for i in range(count)]
     fields = {"uIElements": ui, "selectedItem": "Dress", "timeRemaning": 4,
               "playerAvtars": [art(f"avatar_{i + 1}") for i in range(4)],
               # Entry 0 is the searching picture: it is never shuffled in.
@@ -525,8 +532,8 @@ def contest_component():
               "opponentSfx": "Contest/Tick", "bounsSfx": "Contest/Bonus",
               # The last source is never drawn by the worn-item sound.
               "SelectedSound": ["Contest/Spray", "Contest/WornPop", "Contest/Snip"]}
-    for _, artname, _, _, _, sprites, _ in CATEGORIES:
-        fields[sprites] = pics(artname)
+    for category, artname, _, _, _, sprites in CATEGORIES:
+        fields[sprites] = pics(artname, len(item_locks()[category]))
     return {"type": "ZorivUnicornGame_Mode2", "fields": fields}
 
 
@@ -580,4 +587,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except tables.TableError as e:
+        sys.exit(str(e))

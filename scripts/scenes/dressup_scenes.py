@@ -2,43 +2,59 @@
 """Writes the three dress-up studio scenes from one layout.
 
 The studios differ only in their component, their title, their guest, their
-art folder and which items open by video; everything else (where the guest
+art folder and which items open by video (content/tables/studio_items.json); everything else (where the guest
 stands, the panels, the photo and loading panels) is laid out once here so
 the three never drift apart; every item is an instance of one item-card
 prefab. The build runs it (see scene_json.write_files):
 
     scripts/scenes/dressup_scenes.py        # content/scenes/{FashionStyle,IndianStyle,RedCarpetStyle}.json, the prefab
 """
+import functools
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import tables  # noqa: E402
 from scene_json import (PLUM, binding, button, call, image, instance, keys, obj, override, rect, switch,  # noqa: E402
                         text, write_files)
 
 
 STUDIOS = [
     {"scene": "FashionStyle", "component": "DressUp", "ui": "dressup_UI", "title": "Fashion Studio",
-     "folder": "fashion", "skin": "light", "hair": "mia", "intro": "Dress her up for a sunny day out!",
-     "video": {"dress": [3, 5], "glasses": [3], "necklace": [3], "earrings": [3], "backdrop": [3]}},
+     "folder": "fashion", "skin": "light", "hair": "mia", "intro": "Dress her up for a sunny day out!"},
     {"scene": "IndianStyle", "component": "DressUpMode1", "ui": "DressUpMode1_UI", "title": "Festive Studio",
-     "folder": "indian", "skin": "deep", "hair": "zara", "intro": "Dress her up for the festival!",
-     "video": {"dress": [4, 5], "glasses": [3], "necklace": [3], "earrings": [3], "backdrop": [3]}},
+     "folder": "indian", "skin": "deep", "hair": "zara", "intro": "Dress her up for the festival!"},
     {"scene": "RedCarpetStyle", "component": "DressUpMode2", "ui": "DressUpMode2_UI", "title": "Red Carpet Studio",
-     "folder": "redcarpet", "skin": "light", "hair": "mia", "intro": "Dress her up for the big night!",
-     "video": {"dress": [2, 5], "glasses": [3], "necklace": [3], "earrings": [3], "backdrop": [3]}},
+     "folder": "redcarpet", "skin": "light", "hair": "mia", "intro": "Dress her up for the big night!"},
 ]
 
-# How many items each category offers, in the order of the category buttons.
+# The categories, in the order of the category buttons. How many items each
+# offers and which open by video is the designers' table
+# content/tables/studio_items.json, per studio.
 CATEGORIES = [
-    # key, art name, count, panel, group, button label
-    ("dress", "dress", 6, "DressBox", "Dresses", "Dress"),
-    ("glasses", "glasses", 4, "DressBox", "Glasses", "Glasses"),
-    ("necklace", "necklace", 4, "JewellerBox", "Necklaces", "Necklace"),
-    ("earrings", "earrings", 4, "JewellerBox", "Earrings", "Earrings"),
-    ("backdrop", "backdrop", 4, "BackgroundBox", "Backdrops", "Backdrop"),
+    # key, art name, panel, group, button label
+    ("dress", "dress", "DressBox", "Dresses", "Dress"),
+    ("glasses", "glasses", "DressBox", "Glasses", "Glasses"),
+    ("necklace", "necklace", "JewellerBox", "Necklaces", "Necklace"),
+    ("earrings", "earrings", "JewellerBox", "Earrings", "Earrings"),
+    ("backdrop", "backdrop", "BackgroundBox", "Backdrops", "Backdrop"),
 ]
 PANELS = ["DressBox", "JewellerBox", "BackgroundBox"]
+
+
+@functools.cache
+def studio_items(scene):
+    """A studio's items per category, "open" or "video", from content/tables/studio_items.json."""
+    table = tables.load("studio_items")
+    row = table.get(scene) if isinstance(table, dict) else None
+    out = {}
+    for key, *_ in CATEGORIES:
+        locks = row.get(key) if isinstance(row, dict) else None
+        if not isinstance(locks, list) or not locks:
+            raise tables.TableError(f"content/tables/studio_items.json: needs '{scene}.{key}', a list of its items' locks")
+        out[key] = [tables.lock(v, tables.where("studio_items", scene, key, i), kinds=("video",))[0]
+                    for i, v in enumerate(locks)]
+    return out
 
 FIGURE_SCALE = 0.85          # the 640 x 1080 figure canvas on screen
 FIGURE_SIZE = [round(640 * FIGURE_SCALE), round(1080 * FIGURE_SCALE)]
@@ -92,12 +108,13 @@ def panels(studio):
     out = []
     for panel in PANELS:
         groups = []
-        for key, artname, count, pnl, group, _ in CATEGORIES:
+        for key, artname, pnl, group, _ in CATEGORIES:
             if pnl != panel:
                 continue
             items = []
-            for i, pos in enumerate(grid_positions(count)):
-                items.append(item_button(studio, artname, i, i in studio["video"][key], pos))
+            locks = studio_items(studio["scene"])[key]
+            for i, pos in enumerate(grid_positions(len(locks))):
+                items.append(item_button(studio, artname, i, locks[i] == "video", pos))
             title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, PLUM, True)])
             groups.append(obj(group, [0, 0], [{"type": "ObjectSwitch"}], [title] + items, active=False))
         # Not modal: the category bar and the photo stay usable beside an open panel.
@@ -112,9 +129,9 @@ def panels(studio):
 
 def category_bar(studio):
     buttons = []
-    for index, (key, artname, count, panel, group, label) in enumerate(CATEGORIES):
+    for index, (key, artname, panel, group, label) in enumerate(CATEGORIES):
         calls = [switch(f"Canvas/Panels/{p}", p == panel) for p in PANELS]
-        for k2, _, _, p2, g2, _ in CATEGORIES:
+        for _, _, p2, g2, _ in CATEGORIES:
             if p2 == panel:
                 calls.append(switch(f"Canvas/Panels/{panel}/{g2}", g2 == group))
         calls.append(call("Studio", "SelecCategory", index))
@@ -233,16 +250,17 @@ def studio_component(studio):
         "NotAdAvailablePanel": "Canvas/NoVideoPanel", "BackGround": "Canvas/Backdrop",
         "AnimationPanel": "Canvas/IntroPanel",
     }
-    pics = lambda artname, count, suffix="": [art(s, f"{artname}_{i + 1}{suffix}") for i in range(count)]
+    counts = {key: len(locks) for key, locks in studio_items(s["scene"]).items()}
+    pics = lambda key, suffix="": [art(s, f"{key}_{i + 1}{suffix}") for i in range(counts[key])]
     return {"type": s["component"], "fields": {
         # No category until she picks one: a category is collected from its
         # panel the first frame it is selected, so its panel must be open then.
         s["ui"]: ui, "selectedItem": "None",
-        "IconDressSprite": pics("dress", 6, "_icon"), "IconGlassesSprite": pics("glasses", 4, "_icon"),
-        "IconNecklaceSprite": pics("necklace", 4, "_icon"), "IconearringsSprites": pics("earrings", 4, "_icon"),
-        "DressSprites": pics("dress", 6), "GlassesSprites": pics("glasses", 4),
-        "EarringSprite": pics("earrings", 4), "Necklacesprite": pics("necklace", 4),
-        "BackGround": pics("backdrop", 4),
+        "IconDressSprite": pics("dress", "_icon"), "IconGlassesSprite": pics("glasses", "_icon"),
+        "IconNecklaceSprite": pics("necklace", "_icon"), "IconearringsSprites": pics("earrings", "_icon"),
+        "DressSprites": pics("dress"), "GlassesSprites": pics("glasses"),
+        "EarringSprite": pics("earrings"), "Necklacesprite": pics("necklace"),
+        "BackGround": pics("backdrop"),
         "SelectCategory": "Studio/Tap", "ItemSelect": "Studio/Wear", "WatchVideo": "Studio/Reward",
     }}
 
@@ -288,4 +306,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except tables.TableError as e:
+        sys.exit(str(e))

@@ -53,13 +53,42 @@ def consent():
                         obj("Label", [0, 4], [rect([300, 84]), text("Accept", 42, color="#FFFFFF", bold=True)])])])], active=False)])]}
 
 
+DAY_CARD = "prefabs/menu/day_card.json"
+DAYS = 7
+
+
+def day_card_prefab():
+    """One day of the daily gift: its title and gift, and whether it is claimed, today's, or yet to come."""
+    return {"root": obj("Day", None, [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
+        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
+        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
+        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
+        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
+            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
+        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
+            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
+        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)])}
+
+
+def day_cards():
+    return [instance(DAY_CARD, name=f"Day{d}", position=[(d - 4) * 195, 40]) for d in range(1, DAYS + 1)]
+
+
+def day_card_bindings():
+    """What the daily gift fills in on each day's card."""
+    card = "Canvas/Daily/Card/Day{}"
+    return [{"dayText": card.format(d) + "/Title", "giftText": card.format(d) + "/Gift",
+             "claimed": card.format(d) + "/Claimed", "today": card.format(d) + "/Today",
+             "locked": card.format(d) + "/Locked"} for d in range(1, DAYS + 1)]
+
+
 def mymainmenu():
     return {"objects": [
         obj("MainMenu", None, [comp("VELMORA_MainMenu", {"menu_UI": {"fillBar": "Canvas/Loading/Fill", "totalCoins": "Canvas/Menu/TopBar/Coins", "uiPanel": "Canvas/Menu", "menuPanel": "Canvas/Menu", "loadingPanel": "Canvas/Loading", "ExitDialogue": "Canvas/ExitDialog"}, "NextScene": "MyLevelSelection", "loadTime": 4})], [
             obj("ToCharacters", None, [comp("SceneLink", {"sceneName": "MyPlayerSelection", "fillBar": "Canvas/Loading/Fill", "uiPanel": "Canvas/Menu", "loadingPanel": "Canvas/Loading", "seconds": 3})]),
             obj("ToModes", None, [comp("SceneLink", {"sceneName": "ModeSelection", "fillBar": "Canvas/Loading/Fill", "uiPanel": "Canvas/Menu", "loadingPanel": "Canvas/Loading", "seconds": 3})]),
             obj("ToContest", None, [comp("SceneLink", {"sceneName": "UnicornContest", "fillBar": "Canvas/Loading/Fill", "uiPanel": "Canvas/Menu", "loadingPanel": "Canvas/Loading", "seconds": 3})])]),
-        obj("DailyCalendar", None, [comp("DailyReward", {"panel": "Canvas/Daily", "claimButton": "Canvas/Daily/Card/Claim", "coinText": "Canvas/Menu/TopBar/Coins", "comeBackLine": "Canvas/Daily/Card/ComeBack", "cards": [{"dayText": "Canvas/Daily/Card/Day1/Title", "giftText": "Canvas/Daily/Card/Day1/Gift", "claimed": "Canvas/Daily/Card/Day1/Claimed", "today": "Canvas/Daily/Card/Day1/Today", "locked": "Canvas/Daily/Card/Day1/Locked"}, {"dayText": "Canvas/Daily/Card/Day2/Title", "giftText": "Canvas/Daily/Card/Day2/Gift", "claimed": "Canvas/Daily/Card/Day2/Claimed", "today": "Canvas/Daily/Card/Day2/Today", "locked": "Canvas/Daily/Card/Day2/Locked"}, {"dayText": "Canvas/Daily/Card/Day3/Title", "giftText": "Canvas/Daily/Card/Day3/Gift", "claimed": "Canvas/Daily/Card/Day3/Claimed", "today": "Canvas/Daily/Card/Day3/Today", "locked": "Canvas/Daily/Card/Day3/Locked"}, {"dayText": "Canvas/Daily/Card/Day4/Title", "giftText": "Canvas/Daily/Card/Day4/Gift", "claimed": "Canvas/Daily/Card/Day4/Claimed", "today": "Canvas/Daily/Card/Day4/Today", "locked": "Canvas/Daily/Card/Day4/Locked"}, {"dayText": "Canvas/Daily/Card/Day5/Title", "giftText": "Canvas/Daily/Card/Day5/Gift", "claimed": "Canvas/Daily/Card/Day5/Claimed", "today": "Canvas/Daily/Card/Day5/Today", "locked": "Canvas/Daily/Card/Day5/Locked"}, {"dayText": "Canvas/Daily/Card/Day6/Title", "giftText": "Canvas/Daily/Card/Day6/Gift", "claimed": "Canvas/Daily/Card/Day6/Claimed", "today": "Canvas/Daily/Card/Day6/Today", "locked": "Canvas/Daily/Card/Day6/Locked"}, {"dayText": "Canvas/Daily/Card/Day7/Title", "giftText": "Canvas/Daily/Card/Day7/Gift", "claimed": "Canvas/Daily/Card/Day7/Claimed", "today": "Canvas/Daily/Card/Day7/Today", "locked": "Canvas/Daily/Card/Day7/Locked"}], "opensByItself": False, "waitingBadge": "Canvas/Menu/TopBar/Daily/Waiting"})]),
+        obj("DailyCalendar", None, [comp("DailyReward", {"panel": "Canvas/Daily", "claimButton": "Canvas/Daily/Card/Claim", "coinText": "Canvas/Menu/TopBar/Coins", "comeBackLine": "Canvas/Daily/Card/ComeBack", "cards": day_card_bindings(), "opensByItself": False, "waitingBadge": "Canvas/Menu/TopBar/Daily/Waiting"})]),
         obj("MenuMusic", None, [comp("BgSoundController"), comp("AudioSource", {"clip": "audio/music-menu.wav", "loop": True, "volume": 0.6, "playOnAwake": False, "channel": "Music"})]),
         obj("Canvas", None, None, [
             obj("Backdrop", None, [rect(stretch=True), image(sprite="art/splash/backdrop.png")]),
@@ -102,69 +131,7 @@ def mymainmenu():
             obj("Daily", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True), comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/Daily/Card/Close"]}], "modal": True})], [
                 obj("Card", [0, 0], [rect([1480, 680]), image(sprite="art/ui/panel_card.png", raycast=True)], [
                     obj("Title", [0, 272], [rect([900, 80]), text("Daily gift", 56, bold=True)]),
-                    obj("Day1", [-585, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
-                    obj("Day2", [-390, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
-                    obj("Day3", [-195, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
-                    obj("Day4", [0, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
-                    obj("Day5", [195, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
-                    obj("Day6", [390, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
-                    obj("Day7", [585, 40], [rect([180, 240]), image(sprite="art/ui/panel_card.png")], [
-                        obj("Title", [0, 88], [rect([170, 40]), text("", 28, bold=True)]),
-                        obj("Coin", [0, 20], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
-                        obj("Gift", [0, -38], [rect([170, 44]), text("", 32, bold=True)]),
-                        obj("Claimed", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_mint.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Got it", 22, bold=True)])], active=False),
-                        obj("Today", [0, -92], [rect([150, 40]), image(sprite="art/ui/button_pill_accent.png")], [
-                            obj("Label", [0, 2], [rect([140, 34]), text("Today", 22, color="#FFFFFF", bold=True)])], active=False),
-                        obj("Locked", [0, -92], [rect([44, 44]), image(sprite="art/ui/padlock.png")], active=False)]),
+                    *day_cards(),
                     obj("Claim", [0, -165], [rect([420, 112]), image(sprite="art/ui/button_pill_accent.png", raycast=True), button([{"target": "DailyCalendar", "op": "Claim"}])], [
                         obj("Label", [0, 4], [rect([380, 90]), text("Claim", 46, color="#FFFFFF", bold=True)])]),
                     obj("ComeBack", [0, -262], [rect([1000, 50]), text("Come back tomorrow for your next gift!", 32)], active=False),
@@ -264,6 +231,7 @@ def main():
         "scenes/MySplashScreen.json": mysplashscreen(),
         "scenes/Consent.json": consent(),
         "scenes/MyMainMenu.json": mymainmenu(),
+        DAY_CARD: day_card_prefab(),
     }, __file__)
 
 

@@ -9,7 +9,19 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import tables  # noqa: E402
 from scene_json import button, comp, image, instance, obj, rect, text, write_files  # noqa: E402,F401
+
+
+def level_props(salon):
+    """A salon's levels as its level screen holds them: content/tables/salon_levels.json, one row a level."""
+    rows = tables.load("salon_levels").get(salon)
+    if not isinstance(rows, list) or not rows:
+        raise tables.TableError(f"content/tables/salon_levels.json: needs '{salon}', a list of its levels")
+    for i, row in enumerate(rows):
+        if not isinstance(row, dict):
+            raise tables.TableError(tables.where("salon_levels", salon, i) + ": a level is an object of its fields")
+    return [{"gameLevel": f"Level{i + 1}", "spawnPoint": f"Level{i + 1}/Spawn", **row} for i, row in enumerate(rows)]
 
 
 def salonmode1():
@@ -158,7 +170,7 @@ def salonmode1():
         {"prefab": "prefabs/salon/character1.json", "name": "Mia", "scale": [0.85, 0.85]},
         {"prefab": "prefabs/salon/character2.json", "name": "Zara", "scale": [0.85, 0.85]},
         {"prefab": "prefabs/salon/character1.json", "name": "Lily", "scale": [0.85, 0.85], "overrides": [{"path": ".", "component": "SkinnedMeshRenderer", "fields": {"sharedMaterials": [{"name": "Lily_Body", "textures": [{"property": "_MainTex", "texture": "art/salon/character1_body_tan.png"}]}]}}]},
-        instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode1", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": [{"gameLevel": "Level1", "spawnPoint": "Level1/Spawn", "winReward": 100, "loseReward": 10, "timeInSeconds": 17, "showInstruction": True, "levelInstruction": "Her hair needs a wash: lather it with the shampoo, rinse the foam away and blow-dry it!"}, {"gameLevel": "Level2", "spawnPoint": "Level2/Spawn", "winReward": 120, "loseReward": 10, "isTimeBased": True, "timeInSeconds": 31, "timeReward": 50, "failOnTimeUp": False}, {"gameLevel": "Level3", "spawnPoint": "Level3/Spawn", "winReward": 160, "loseReward": 20, "isTimeBased": True, "timeInSeconds": 48, "timeReward": 80, "failOnTimeUp": True, "showInstruction": True, "levelInstruction": "Eleven foam spots and the clock is ticking: wash, towel, trim and dry her hair before time runs out!"}]}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Wash & Dry · Level"}}])]}
+        instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode1", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": level_props("SalonMode1")}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Wash & Dry · Level"}}])]}
 
 
 def salonmode2():
@@ -312,7 +324,7 @@ def salonmode2():
         {"prefab": "prefabs/salon/character1.json", "name": "Mia", "scale": [0.85, 0.85]},
         {"prefab": "prefabs/salon/character2.json", "name": "Zara", "scale": [0.85, 0.85]},
         {"prefab": "prefabs/salon/character1.json", "name": "Lily", "scale": [0.85, 0.85], "overrides": [{"path": ".", "component": "SkinnedMeshRenderer", "fields": {"sharedMaterials": [{"name": "Lily_Body", "textures": [{"property": "_MainTex", "texture": "art/salon/character1_body_tan.png"}]}]}}]},
-        instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode2", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": [{"gameLevel": "Level1", "spawnPoint": "Level1/Spawn", "winReward": 100, "loseReward": 10, "timeInSeconds": 14, "showInstruction": True, "levelInstruction": "Her hair is all tangled: comb it smooth, then snip off the split ends with the scissors!"}, {"gameLevel": "Level2", "spawnPoint": "Level2/Spawn", "winReward": 120, "loseReward": 10, "isTimeBased": True, "timeInSeconds": 32, "timeReward": 50, "failOnTimeUp": False}, {"gameLevel": "Level3", "spawnPoint": "Level3/Spawn", "winReward": 160, "loseReward": 20, "isTimeBased": True, "timeInSeconds": 47, "timeReward": 80, "failOnTimeUp": True, "showInstruction": True, "levelInstruction": "The full cut against the clock: wash her hair, comb it, snip every split end and blow-dry it!"}]}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Comb & Cut · Level"}}])]}
+        instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode2", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": level_props("SalonMode2")}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Comb & Cut · Level"}}])]}
 
 
 def salonmode3():
@@ -442,7 +454,7 @@ def salonmode3():
         {"prefab": "prefabs/salon/character1.json", "name": "Mia", "scale": [0.85, 0.85]},
         {"prefab": "prefabs/salon/character2.json", "name": "Zara", "scale": [0.85, 0.85]},
         {"prefab": "prefabs/salon/character1.json", "name": "Lily", "scale": [0.85, 0.85], "overrides": [{"path": ".", "component": "SkinnedMeshRenderer", "fields": {"sharedMaterials": [{"name": "Lily_Body", "textures": [{"property": "_MainTex", "texture": "art/salon/character1_body_tan.png"}]}]}}]},
-        instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode3", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": [{"gameLevel": "Level1", "spawnPoint": "Level1/Spawn", "winReward": 100, "loseReward": 10, "timeInSeconds": 14, "showInstruction": True, "levelInstruction": "Her hair is curly today: smooth it straight with the lotion, then spray it all pink!"}, {"gameLevel": "Level2", "spawnPoint": "Level2/Spawn", "winReward": 120, "loseReward": 10, "isTimeBased": True, "timeInSeconds": 29, "timeReward": 50, "failOnTimeUp": False}, {"gameLevel": "Level3", "spawnPoint": "Level3/Spawn", "winReward": 160, "loseReward": 20, "isTimeBased": True, "timeInSeconds": 56, "timeReward": 80, "failOnTimeUp": True, "showInstruction": True, "levelInstruction": "A rainbow look against the clock: wash and straighten her hair, trim it, then colour every piece!"}]}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Straighten & Colour · Level", "fontSize": 36}}, {"path": "Canvas/TopBar/Title", "position": [-6, 10]}, {"path": "Canvas/TopBar/Level", "position": [282, 10]}, {"path": "Canvas/TopBar/Level", "component": "Text", "fields": {"fontSize": 40}}])]}
+        instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode3", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": level_props("SalonMode3")}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Straighten & Colour · Level", "fontSize": 36}}, {"path": "Canvas/TopBar/Title", "position": [-6, 10]}, {"path": "Canvas/TopBar/Level", "position": [282, 10]}, {"path": "Canvas/TopBar/Level", "component": "Text", "fields": {"fontSize": 40}}])]}
 
 
 def main():
@@ -454,4 +466,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except tables.TableError as e:
+        sys.exit(str(e))

@@ -5,11 +5,64 @@ The build runs it (see scene_json.write_files):
 
     scripts/scenes/selection_scenes.py        # content/scenes/ModeSelection.json, content/scenes/MyPlayerSelection.json, content/scenes/MyLevelSelection.json
 """
+import functools
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scene_json import button, comp, image, instance, obj, rect, text, write_files  # noqa: E402,F401
+import tables  # noqa: E402
+from scene_json import button, comp, image, instance, obj, override, rect, text, write_files  # noqa: E402,F401
+
+
+MODE_CARD = "prefabs/select/mode_card.json"
+MODE_GAP = 540
+
+
+@functools.cache
+def modes():
+    """The mode cards, left to right, from content/tables/modes.json (see tables.py)."""
+    rows = tables.load("modes").get("modes")
+    if not isinstance(rows, list) or not rows:
+        raise tables.TableError("content/tables/modes.json: needs 'modes', a list of cards")
+    out = []
+    for i, row in enumerate(rows):
+        at = tables.where("modes", "modes", i)
+        kind, price = tables.lock(row.get("lock") if isinstance(row, dict) else None, at, kinds=("coins", "video"))
+        out.append({"label": tables.text_field(row, "label", at), "icon": tables.text_field(row, "icon", at),
+                    "lock": kind, "price": price})
+    return out
+
+
+def mode_card_prefab():
+    """A mode's card: its picture and name, under a shade and padlock while it is locked."""
+    def lock(name, badge):
+        return obj(name, None, None, [
+            obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
+            obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
+            badge], active=False)
+    return {"root": obj("Mode", None, [
+        rect([460, 600]), image(sprite="art/select/mode_card.png", raycast=True), comp("Button", {}),
+        comp("ItemInfo", {"itemBtn": ".", "itemIcon": "Icon", "videoBtn": "VideoLock", "coinSlot": "CoinLock",
+                          "unlockCoins": "CoinLock/Tag/Price"})], [
+        obj("Icon", [0, 90], [rect([300, 300]), image()]),
+        obj("Label", [0, -205], [rect([420, 90]), text("", 52, bold=True)]),
+        lock("VideoLock", obj("Badge", [0, -120], [rect([96, 96]), image(sprite="art/ui/video_badge.png")])),
+        lock("CoinLock", obj("Tag", [0, -120], [rect([220, 84]), image(sprite="art/select/coin_tag.png")], [
+            obj("Price", [24, 4], [rect([140, 64]), text("0", 40, bold=True)])]))])}
+
+
+def mode_cards():
+    middle = (len(modes()) - 1) / 2
+    return [instance(MODE_CARD, name=f"Mode{i}", position=[round((i - middle) * MODE_GAP), 0], overrides=[
+        override("Icon", "Image", {"sprite": m["icon"]}), override("Label", "Text", {"text": m["label"]})])
+        for i, m in enumerate(modes())]
+
+
+def mode_values():
+    """The modes' locks, as the mode screen's item list holds them."""
+    return [{"itemInfo": f"Canvas/ModePanel/Mode{i}", "isLocked": m["lock"] != "open",
+             "videoUnlock": m["lock"] == "video", "coinsUnlock": m["lock"] == "coins", "requiredCoins": m["price"]}
+            for i, m in enumerate(modes())]
 
 
 def modeselection():
@@ -28,43 +81,8 @@ def modeselection():
                 obj("Coins", [760, 10], [rect([180, 72]), text("0", 48, bold=True)]),
                 obj("Back", [-840, 10], [rect([112, 112]), image(sprite="art/ui/button_round_accent.png", raycast=True), button([{"target": "ModeSelection", "op": "Back"}])], [
                     obj("Icon", [0, 4], [rect([64, 64]), image(sprite="art/select/icon_back.png")])])]),
-            obj("ModePanel", [0, 0], [comp("ItemList", {"itemValues": [{"itemInfo": "Canvas/ModePanel/Mode0", "isLocked": False, "videoUnlock": False, "coinsUnlock": False, "requiredCoins": 0}, {"itemInfo": "Canvas/ModePanel/Mode1", "isLocked": True, "videoUnlock": False, "coinsUnlock": True, "requiredCoins": 500}, {"itemInfo": "Canvas/ModePanel/Mode2", "isLocked": True, "videoUnlock": True, "coinsUnlock": False, "requiredCoins": 0}]}), comp("UIAnimationsManager", {"scaleAbleItems": ["Canvas/ModePanel/Mode0", "Canvas/ModePanel/Mode1", "Canvas/ModePanel/Mode2"], "scaleTime": 0.45, "nextScaleDelay": 0.12, "scaleType": "easeOutBack"})], [
-                obj("Mode0", [-540, 0], [rect([460, 600]), image(sprite="art/select/mode_card.png", raycast=True), comp("Button", {}), comp("ItemInfo", {"itemBtn": "Canvas/ModePanel/Mode0", "itemIcon": "Canvas/ModePanel/Mode0/Icon", "videoBtn": "Canvas/ModePanel/Mode0/VideoLock", "coinSlot": "Canvas/ModePanel/Mode0/CoinLock", "unlockCoins": "Canvas/ModePanel/Mode0/CoinLock/Tag/Price"})], [
-                    obj("Icon", [0, 90], [rect([300, 300]), image(sprite="art/select/mode_fashion.png")]),
-                    obj("Label", [0, -205], [rect([420, 90]), text("Fashion", 52, bold=True)]),
-                    obj("VideoLock", None, None, [
-                        obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
-                        obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
-                        obj("Badge", [0, -120], [rect([96, 96]), image(sprite="art/ui/video_badge.png")])], active=False),
-                    obj("CoinLock", None, None, [
-                        obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
-                        obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
-                        obj("Tag", [0, -120], [rect([220, 84]), image(sprite="art/select/coin_tag.png")], [
-                            obj("Price", [24, 4], [rect([140, 64]), text("0", 40, bold=True)])])], active=False)]),
-                obj("Mode1", [0, 0], [rect([460, 600]), image(sprite="art/select/mode_card.png", raycast=True), comp("Button", {}), comp("ItemInfo", {"itemBtn": "Canvas/ModePanel/Mode1", "itemIcon": "Canvas/ModePanel/Mode1/Icon", "videoBtn": "Canvas/ModePanel/Mode1/VideoLock", "coinSlot": "Canvas/ModePanel/Mode1/CoinLock", "unlockCoins": "Canvas/ModePanel/Mode1/CoinLock/Tag/Price"})], [
-                    obj("Icon", [0, 90], [rect([300, 300]), image(sprite="art/select/mode_indian.png")]),
-                    obj("Label", [0, -205], [rect([420, 90]), text("Indian", 52, bold=True)]),
-                    obj("VideoLock", None, None, [
-                        obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
-                        obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
-                        obj("Badge", [0, -120], [rect([96, 96]), image(sprite="art/ui/video_badge.png")])], active=False),
-                    obj("CoinLock", None, None, [
-                        obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
-                        obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
-                        obj("Tag", [0, -120], [rect([220, 84]), image(sprite="art/select/coin_tag.png")], [
-                            obj("Price", [24, 4], [rect([140, 64]), text("0", 40, bold=True)])])], active=False)]),
-                obj("Mode2", [540, 0], [rect([460, 600]), image(sprite="art/select/mode_card.png", raycast=True), comp("Button", {}), comp("ItemInfo", {"itemBtn": "Canvas/ModePanel/Mode2", "itemIcon": "Canvas/ModePanel/Mode2/Icon", "videoBtn": "Canvas/ModePanel/Mode2/VideoLock", "coinSlot": "Canvas/ModePanel/Mode2/CoinLock", "unlockCoins": "Canvas/ModePanel/Mode2/CoinLock/Tag/Price"})], [
-                    obj("Icon", [0, 90], [rect([300, 300]), image(sprite="art/select/mode_redcarpet.png")]),
-                    obj("Label", [0, -205], [rect([420, 90]), text("Red Carpet", 52, bold=True)]),
-                    obj("VideoLock", None, None, [
-                        obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
-                        obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
-                        obj("Badge", [0, -120], [rect([96, 96]), image(sprite="art/ui/video_badge.png")])], active=False),
-                    obj("CoinLock", None, None, [
-                        obj("Shade", [0, 95], [rect([440, 410]), image(sprite="art/select/lock_shade.png")]),
-                        obj("Padlock", [-165, 230], [rect([96, 112]), image(sprite="art/ui/padlock.png")]),
-                        obj("Tag", [0, -120], [rect([220, 84]), image(sprite="art/select/coin_tag.png")], [
-                            obj("Price", [24, 4], [rect([140, 64]), text("0", 40, bold=True)])])], active=False)])]),
+            obj("ModePanel", [0, 0], [comp("ItemList", {"itemValues": mode_values()}), comp("UIAnimationsManager", {"scaleAbleItems": [f"Canvas/ModePanel/Mode{i}" for i in range(len(modes()))], "scaleTime": 0.45, "nextScaleDelay": 0.12, "scaleType": "easeOutBack"})], [
+                *mode_cards()]),
             obj("FreeCoins", [0, -375], [rect([360, 104]), image(sprite="art/ui/button_pill_mint.png", raycast=True), button([{"target": "ModeSelection", "op": "GetRewardedCoins"}, {"target": "ModeSelection", "op": "WatchRewardedVideo"}])], [
                 obj("Icon", [-112, 4], [rect([64, 64]), image(sprite="art/ui/video_badge.png")]),
                 obj("Label", [36, 4], [rect([220, 80]), text("Coins", 44, bold=True)])]),
@@ -293,10 +311,14 @@ def mylevelselection():
 def main():
     return write_files({
         "scenes/ModeSelection.json": modeselection(),
+        MODE_CARD: mode_card_prefab(),
         "scenes/MyPlayerSelection.json": myplayerselection(),
         "scenes/MyLevelSelection.json": mylevelselection(),
     }, __file__)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except tables.TableError as e:
+        sys.exit(str(e))
