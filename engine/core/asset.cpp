@@ -1,5 +1,7 @@
 #include "engine/core/asset.h"
 
+#include <vector>
+
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -43,5 +45,18 @@ std::optional<std::filesystem::path> contentFileOrLog(const std::string& path, c
   if (!file) logError(std::string(kind) + " '" + path + "': " + error);
   return file;
 }
+
+namespace {
+
+std::vector<std::shared_ptr<const void>>& sceneHolds() {
+  static std::vector<std::shared_ptr<const void>> held;
+  return held;
+}
+
+}  // namespace
+
+void holdForScene(std::shared_ptr<const void> loaded) { sceneHolds().push_back(std::move(loaded)); }
+
+void letGoOfSceneAssets() { std::vector<std::shared_ptr<const void>>().swap(sceneHolds()); }
 
 }  // namespace engine

@@ -50,6 +50,13 @@ class AssetBase {
   std::string path_;
 };
 
+// Whatever the open scene has loaded stays loaded until the scene goes, so
+// a picture an animation or a button swaps in and out is read from its file
+// once per scene, not each time nothing else happens to hold it. The scene
+// manager lets go at each switch.
+void holdForScene(std::shared_ptr<const void> loaded);
+void letGoOfSceneAssets();
+
 // Process-wide cache so every handle of one path shares one loaded asset.
 template <class T>
 class AssetCache {
@@ -64,6 +71,7 @@ class AssetCache {
     if (!file) return nullptr;
     std::shared_ptr<T> loaded = T::loadAsset(*file);
     cache[path] = loaded;
+    if (loaded) holdForScene(loaded);
     return loaded;
   }
 

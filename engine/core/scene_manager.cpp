@@ -203,6 +203,7 @@ void SceneManager::applyPendingSwitch() {
   std::unique_ptr<Scene> old = std::move(active_);
   active_ = std::move(pending_);
   old.reset();
+  letGoOfSceneAssets();  // what the new scene uses, its own handles hold
   returnFreedMemoryNow();  // the old scene's objects and pictures are gone
   active_->engine_ = &engine_;
   // Wake the roots as they were: an object that moves itself to the

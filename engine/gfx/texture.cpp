@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include <png.h>
 
@@ -16,6 +17,22 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> g_nextSerial{1};
+
+struct FileDecodes {
+  std::mutex mutex;
+  std::map<std::filesystem::path, int64_t> counts;
+};
+
+FileDecodes& fileDecodeCounts() {
+  static FileDecodes decodes;
+  return decodes;
+}
+
+void countDecode(const std::filesystem::path& file) {
+  FileDecodes& d = fileDecodeCounts();
+  std::lock_guard lock(d.mutex);
+  ++d.counts[file];
+}
 
 // A header is read before its pixels, and 142 bytes can declare 16384 x 16384
 // (1 GiB); the limits are checked before anything is allocated. No picture
@@ -64,6 +81,7 @@ void Texture::reload() const {
   std::ifstream in(file_, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error = in ? "" : "cannot read it";
+  if (error.empty()) countDecode(file_);
   std::shared_ptr<Texture> again = error.empty() ? decodePng(bytes, &error) : nullptr;
   if (again && (again->width() != width_ || again->height() != height_))
     error = "it is " + std::to_string(again->width()) + "x" + std::to_string(again->height()) + " now, not " +
@@ -114,10 +132,17 @@ std::shared_ptr<Texture> Texture::loadAsset(const std::filesystem::path& file) {
   }
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
+  countDecode(source);
   std::shared_ptr<Texture> texture = decodePng(bytes, &error);
   if (!texture) logError("picture '" + source.string() + "': " + error);
   else texture->file_ = source;
   return texture;
+}
+
+std::map<std::filesystem::path, int64_t> Texture::fileDecodes() {
+  FileDecodes& d = fileDecodeCounts();
+  std::lock_guard lock(d.mutex);
+  return d.counts;
 }
 
 bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error) {

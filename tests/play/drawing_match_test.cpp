@@ -341,6 +341,30 @@ INSTANTIATE_TEST_SUITE_P(GameScreens, DrawingMatch,
                                   sizeName(std::get<1>(info.param));
                          });
 
+// ---------------------------------------------------------------- nothing decoded twice
+
+// While a screen is reached and then played on for a few seconds, drawn
+// every frame, no picture file is decoded a second time: a picture an
+// animation or a button swaps in and out stays loaded for the scene. (The
+// splash screen leaves by itself too soon to play on.)
+class DecodesOnce : public ::testing::TestWithParam<GameScreen> {};
+
+TEST_P(DecodesOnce, NoPictureIsReadAgainWhileTheScreenPlays) {
+  const GameScreen& screen = GetParam();
+  const std::unique_ptr<ScreenRun> run = reach(screen, {1280, 720});
+  ASSERT_EQ(run->failure, "");
+  for (int i = 0; i < 4 * kFps; ++i) {
+    run->renderer().requestFrame();
+    run->runner().frame();
+  }
+  ASSERT_EQ(run->sceneName(), screen.scene);
+  for (const auto& [file, decodes] : engine::Texture::fileDecodes())
+    EXPECT_LE(decodes, 1) << file.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreens, DecodesOnce, ::testing::ValuesIn(std::begin(kScreens) + 1, std::end(kScreens)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- the comparison can fail
 
 const GameScreen& screenNamed(const std::string& name) {
