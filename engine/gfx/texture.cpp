@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -145,33 +147,71 @@ std::map<std::filesystem::path, int64_t> Texture::fileDecodes() {
   return d.counts;
 }
 
+namespace {
+
+std::atomic<int64_t> g_encodes{0}, g_decodes{0};
+thread_local PngCounts t_counts;
+
+// libpng reports a failure by longjmp out of the call that met it; the
+// message is kept for the caller.
+struct PngFailure {
+  char message[256] = "";
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  std::snprintf(failure->message, sizeof failure->message, "%s", message ? message : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void flushPngBytes(png_structp) {}
+
+}  // namespace
+
+PngCounts pngCountsOnThisThread() { return t_counts; }
+PngCounts pngCountsInProcess() { return {g_encodes.load(), g_decodes.load()}; }
+
+// Compressed once, straight into `out` (a measuring pass first would
+// compress it twice).
 bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error) {
   out.clear();
   if (texture.width() == 0 || texture.height() == 0) {
     if (error) *error = "an empty picture has no PNG form";
     return false;
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(texture.width());
-  image.height = static_cast<png_uint_32>(texture.height());
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  const png_int_32 stride = texture.width() * 4;
-  // The first call measures, the second writes.
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels(), stride, nullptr)) {
-    if (error) *error = image.message;
-    png_image_free(&image);
+  ++g_encodes;
+  ++t_counts.encodes;
+  const uint8_t* pixels = texture.pixels();
+  const size_t stride = static_cast<size_t>(texture.width()) * 4;
+  out.reserve(texture.byteSize() / 4);
+  PngFailure failure;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, nullptr);
+    if (error) *error = "out of memory for the PNG encoder";
     return false;
   }
-  out.resize(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, texture.pixels(), stride, nullptr)) {
-    if (error) *error = image.message;
-    png_image_free(&image);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
     out.clear();
+    if (error) *error = failure.message;
     return false;
   }
-  out.resize(size);
+  png_set_write_fn(png, &out, appendPngBytes, flushPngBytes);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(texture.width()), static_cast<png_uint_32>(texture.height()), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < texture.height(); ++y) png_write_row(png, pixels + static_cast<size_t>(y) * stride);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return true;
 }
 
@@ -200,6 +240,8 @@ std::string chunkLongerThanFile(std::span<const uint8_t> bytes) {
 }  // namespace
 
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error) {
+  ++g_decodes;
+  ++t_counts.decodes;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (bytes.empty()) {

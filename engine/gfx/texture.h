@@ -70,6 +70,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t serial_;
 };
 
+// PNG encodes and decodes made, on the calling thread or in the whole
+// process: a photo must cost the main thread none.
+struct PngCounts {
+  int64_t encodes = 0, decodes = 0;
+};
+PngCounts pngCountsOnThisThread();
+PngCounts pngCountsInProcess();
+
 // PNG encoding and decoding of textures.
 bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error = nullptr);
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error = nullptr);

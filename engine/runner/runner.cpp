@@ -19,6 +19,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/installed_content.h"
 #include "engine/platform/log.h"
+#include "engine/platform/off_thread.h"
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
@@ -42,6 +43,7 @@ Runner::~Runner() {
   if (frontend_) frontend_->close();
   frontend_.reset();
   engine_.reset();
+  waitForOffThreadJobs();  // a photo still being written is not cut short
 }
 
 void Runner::endWith(int status, const std::string& why) {
