@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/runner/runner.h"
 #include "game/core/game_manager.h"
+#include "game/dressup/screen_shot.h"
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
@@ -349,6 +351,72 @@ void statePlain(benchmark::State& state, const GameState& s, bench::PlainPixels 
   bench::timePlainLoop(state, run->renderer(), pixels);
 }
 
+// ---------------------------------------------------------------- the photo
+
+size_t filesIn(const std::filesystem::path& folder) {
+  std::error_code missing;
+  size_t n = 0;
+  for (auto it = std::filesystem::directory_iterator(folder, missing); !missing && it != std::filesystem::end(it);
+       ++it)
+    ++n;
+  return n;
+}
+
+// The photo's cost to the main thread, in the fashion studio: the frame it is
+// taken in (drawn, read back, the keeping handed to a worker) and the next
+// (the photo panel's first frame, the picture uploaded and scaled, the line
+// set). The worker's encode and write are waited for untimed between them.
+void BM_Photo_MainThread(benchmark::State& state) {
+  auto run = reachState(kStates[2], state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::GameObject* canvas = run->find("Canvas");
+  ScreenShot* shot = canvas ? canvas->getComponent<ScreenShot>() : nullptr;
+  if (!shot) return state.SkipWithError("no photo in the studio");
+  engine::Renderer& renderer = run->renderer();
+  const std::filesystem::path pictures = run->dataDir / "Pictures";
+  using Clock = std::chrono::steady_clock;
+  Clock::duration capturing{}, showing{};
+  for (auto _ : state) {
+    const size_t before = filesIn(pictures);
+    const auto began = Clock::now();
+    shot->ZorivUniCornGame_TakeScreenShot();
+    renderer.requestFrame();
+    run->runner->frame();
+    capturing += Clock::now() - began;
+    state.PauseTiming();
+    for (int i = 0; i < 5000 && filesIn(pictures) == before; ++i) usleep(1000);
+    const bool kept = filesIn(pictures) > before;
+    state.ResumeTiming();
+    const auto shown = Clock::now();
+    renderer.requestFrame();
+    run->runner->frame();
+    showing += Clock::now() - shown;
+    state.PauseTiming();
+    if (!kept) state.SkipWithError("the photo was not kept");
+    run->frames(1);
+    state.ResumeTiming();
+  }
+  if (run->engine().scenes().activeSceneName() != "FashionStyle") state.SkipWithError("the studio left meanwhile");
+  const double n = static_cast<double>(state.iterations());
+  state.counters["capture_ms"] = std::chrono::duration<double, std::milli>(capturing).count() / n;
+  state.counters["panel_ms"] = std::chrono::duration<double, std::milli>(showing).count() / n;
+}
+
+// What a photo cost the main thread before: a drawn frame, the read-back,
+// the PNG encode and the decode that checks it.
+void BM_Baseline_PhotoOnMainThread(benchmark::State& state) {
+  auto run = reachState(kStates[2], state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  for (auto _ : state) {
+    renderer.requestFrame();
+    run->runner->frame();
+    const std::shared_ptr<engine::Texture> shot = renderer.readScreen();
+    std::vector<uint8_t> png;
+    if (!shot || !engine::encodePng(*shot, png) || !engine::decodePng(png)) state.SkipWithError("no photo");
+  }
+}
+
 // Both output sizes: everything scaled down, and the reference size, where
 // pictures are drawn near their own size.
 void bothSizes(benchmark::internal::Benchmark* b) { b->ArgNames({"w", "h"})->Args({1280, 720})->Args({1920, 1080}); }
@@ -361,6 +429,9 @@ BENCHMARK(BM_Baseline_EmptySceneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_PlainSdlSalonFrame)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PlainSdlSalonFrame_Rgba32)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_RoomBlit)->Unit(benchmark::kMillisecond);
+// A photo starts the studio's 5-second way out: each iteration takes three frames.
+BENCHMARK(BM_Photo_MainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PhotoOnMainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 const bool kStatesRegistered = [] {
   for (const GameState& s : kStates) {
