@@ -40,12 +40,14 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_frontend.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/settings_store.h"
 #include "engine/runner/runner.h"
 #include "game/core/game_manager.h"
 #include "game/dressup/screen_shot.h"
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
+#include "game/side/zem_consent_script.h"
 
 namespace {
 
@@ -57,9 +59,15 @@ struct SalonRun {
   std::unique_ptr<engine::Runner> runner;
   std::string failure;  // set when the scene did not reach the state to time
 
-  SalonRun(const std::string& scene, int width, int height) {
+  // `consented`: the first start's prompt was accepted (ads are asked for).
+  SalonRun(const std::string& scene, int width, int height, bool consented = false) {
     dataDir = std::filesystem::temp_directory_path() / ("salon-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
+    if (consented) {
+      engine::SettingsStore store(dataDir / "settings.json");
+      store.setInt(ZEM_ConsentScript::kFirstTimeKey, 1);
+      if (!store.save()) failure = "the accepted prompt could not be written";
+    }
     engine::RunOptions o;
     o.headless = true;
     o.dataDir = dataDir.string();
@@ -72,7 +80,7 @@ struct SalonRun {
     setup.registerTypes = registerGameTypes;
     setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
     runner = std::make_unique<engine::Runner>(o, std::move(setup));
-    if (!runner->start()) failure = "the scene did not load";
+    if (!runner->start() && failure.empty()) failure = "the scene did not load";
   }
   ~SalonRun() {
     runner.reset();
@@ -296,10 +304,32 @@ void reachContest(SalonRun& run) {
   run.seconds(1);
 }
 
+// The rewarded video over the fashion studio, from a little after it opens
+// (its picture zooms in, then the video plays).
+void reachStudioVideo(SalonRun& run) {
+  // From the splash, so the ads are set up as in play.
+  if (!run.waitFor("Canvas/Menu/Modes", 10)) run.failure = "the main menu did not open";
+  run.seconds(1);
+  run.click("Canvas/Menu/Modes");
+  if (!run.waitFor("Canvas/ModePanel/Mode0", 10)) run.failure = "mode selection did not open";
+  run.seconds(1);
+  run.click("Canvas/ModePanel/Mode0");
+  for (int i = 0; i < 10 * 60 && run.engine().scenes().activeSceneName() != "FashionStyle"; ++i) run.frames(1);
+  if (!run.failure.empty()) return;
+  run.seconds(3.5);
+  run.click("Canvas/Categories/Dress");
+  run.click("Canvas/Panels/DressBox/Dresses/Item4");  // opens by video
+  for (int i = 0; i < 5 * 60; ++i, run.frames(1))
+    if (engine::GameObject* close = run.engine().findByName("AdClose"); close && close->activeInHierarchy()) return;
+  run.failure = "the video did not open";
+}
+
 struct GameState {
   const char* name;
   const char* scene;
   void (*reach)(SalonRun&);
+  bool consented = false;
+  const char* start = nullptr;  // the scene the run starts at, when not `scene`
 };
 
 const GameState kStates[] = {
@@ -307,10 +337,12 @@ const GameState kStates[] = {
     {"LevelSelection", "MyLevelSelection", [](SalonRun& run) { run.seconds(3); }},
     {"FashionStudio", "FashionStyle", reachStudio},
     {"ContestDressing", "UnicornContest", reachContest},
+    {"StudioRewardedVideo", "FashionStyle", reachStudioVideo, true, "MySplashScreen"},
 };
 
 std::unique_ptr<SalonRun> reachState(const GameState& s, const benchmark::State& state) {
-  auto run = std::make_unique<SalonRun>(s.scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  auto run = std::make_unique<SalonRun>(s.start ? s.start : s.scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                        s.consented);
   if (run->failure.empty()) s.reach(*run);
   if (run->failure.empty() && run->engine().scenes().activeSceneName() != s.scene)
     run->failure = "the run is at " + run->engine().scenes().activeSceneName();
@@ -323,14 +355,19 @@ void stateWhole(benchmark::State& state, const GameState& s) {
   auto run = reachState(s, state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
+  renderer.requestFrame();  // the first drawn frame, which makes every picture's copies, untimed
+  run->runner->frame();
   const int64_t rendered = renderer.framesRendered();
+  const int64_t copies = renderer.scaledCopiesMade();
   for (auto _ : state) {
     renderer.requestFrame();
     run->runner->frame();
     SDL_RenderFlush(renderer.target());
   }
-  state.counters["rendered"] =
-      static_cast<double>(renderer.framesRendered() - rendered) / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["rendered"] = static_cast<double>(renderer.framesRendered() - rendered) / n;
+  state.counters["scaled_copies"] = static_cast<double>(renderer.scaledCopiesMade() - copies) / n;
+  state.counters["copy_MB"] = static_cast<double>(renderer.copyBytes()) / 1e6;
 }
 
 // A whole render of the state each time (nothing left as it was).
@@ -338,6 +375,8 @@ void stateDraw(benchmark::State& state, const GameState& s) {
   auto run = reachState(s, state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
+  renderer.requestFrame();
+  run->runner->frame();
   for (auto _ : state) {
     renderer.invalidate();
     renderer.drawFrame();
