@@ -1,6 +1,6 @@
 #include "engine/core/asset.h"
 
-#include <vector>
+#include <unordered_map>
 
 #include "engine/platform/log.h"
 
@@ -48,15 +48,30 @@ std::optional<std::filesystem::path> contentFileOrLog(const std::string& path, c
 
 namespace {
 
-std::vector<std::shared_ptr<const void>>& sceneHolds() {
-  static std::vector<std::shared_ptr<const void>> held;
+using Holds = std::unordered_map<const void*, std::shared_ptr<const void>>;
+
+struct SceneHolds {
+  Holds current, previous;
+};
+
+SceneHolds& sceneHolds() {
+  static SceneHolds held;
   return held;
 }
 
 }  // namespace
 
-void holdForScene(std::shared_ptr<const void> loaded) { sceneHolds().push_back(std::move(loaded)); }
+void holdForScene(std::shared_ptr<const void> loaded) {
+  const void* key = loaded.get();
+  sceneHolds().current.try_emplace(key, std::move(loaded));
+}
 
-void letGoOfSceneAssets() { std::vector<std::shared_ptr<const void>>().swap(sceneHolds()); }
+void letGoOfSceneAssets() {
+  SceneHolds& h = sceneHolds();
+  h.previous.merge(h.current);  // a switch before the last let go keeps both
+  h.current.clear();
+}
+
+void letGoOfPreviousSceneAssets() { Holds().swap(sceneHolds().previous); }
 
 }  // namespace engine

@@ -406,6 +406,32 @@ TEST_P(DecodesOnce, NoPictureIsReadAgainWhileTheScreenPlays) {
 INSTANTIATE_TEST_SUITE_P(GameScreens, DecodesOnce, ::testing::ValuesIn(std::begin(kScreens) + 1, std::end(kScreens)),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A level restarted in the same room reads none of its pictures from their
+// files again: the old scene's stay loaded until the new one took them over.
+TEST(DecodesOnceAcrossARestart, ARestartedLevelReadsNoPictureAgain) {
+  ScreenRun run("SalonMode1", 1280, 720);
+  ASSERT_EQ(run.failure, "");
+  reachShower(run);
+  ASSERT_EQ(run.failure, "");
+  run.renderer().requestFrame();
+  run.runner().frame();
+  const std::map<fs::path, int64_t> before = engine::Texture::fileDecodes();
+  const engine::Scene* old = &run.engine().activeScene();
+  engine::GameObject* controller = run.find("LevelScreen/Controller");
+  ASSERT_TRUE(controller);
+  controller->getComponent<ZEM_GameController>()->RetryLevel();
+  for (int i = 0; i < 10 * kFps && &run.engine().activeScene() == old; ++i) run.frames(1);
+  ASSERT_NE(&run.engine().activeScene(), old) << "the level did not start again";
+  for (int i = 0; i < 2 * kFps; ++i) {
+    run.renderer().requestFrame();
+    run.runner().frame();
+  }
+  for (const auto& [file, decodes] : engine::Texture::fileDecodes()) {
+    const auto was = before.find(file);
+    if (was != before.end()) EXPECT_EQ(decodes, was->second) << file.string() << " read again";
+  }
+}
+
 // ---------------------------------------------------------------- the comparison can fail
 
 const GameScreen& screenNamed(const std::string& name) {
