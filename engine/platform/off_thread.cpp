@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -23,6 +27,11 @@ struct Running {
 struct Jobs {
   std::mutex mutex;
   std::vector<Running> running;
+  // A job still running when the process ends is waited for, not cut off.
+  ~Jobs() {
+    for (Running& r : running)
+      if (r.thread.joinable()) r.thread.join();
+  }
 };
 
 Jobs& jobs() {
@@ -53,11 +62,17 @@ std::shared_ptr<OffThreadJob> runOffThread(std::function<void()> work) {
     r.thread.join();
     return true;
   });
-  std::thread thread([job, work = std::move(work)] {
+  auto run = [job, work = std::move(work)] {
     work();
     job->done_.store(true, std::memory_order_release);
-  });
-  j.running.push_back({job, std::move(thread)});
+  };
+  try {
+    j.running.push_back({job, std::thread(run)});
+  } catch (const std::system_error& e) {
+    // No thread to be had (a process at its limit): the work is done here.
+    logWarning(std::string("off-thread job: no thread (") + e.what() + "); it runs on the calling thread");
+    run();
+  }
   return job;
 }
 
