@@ -211,6 +211,7 @@ void BM_SalonFrame_Whole(benchmark::State& state) {
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
   const int64_t rendered = renderer.framesRendered();
+  const int64_t copies = renderer.scaledCopiesMade();
   for (auto _ : state) {
     renderer.requestFrame();
     run->runner->frame();
@@ -219,6 +220,8 @@ void BM_SalonFrame_Whole(benchmark::State& state) {
   // The water moves every frame, so every frame asked for is drawn.
   if (renderer.framesRendered() - rendered != static_cast<int64_t>(state.iterations()))
     state.SkipWithError("not every frame was rendered");
+  state.counters["scaled_copies"] =
+      static_cast<double>(renderer.scaledCopiesMade() - copies) / static_cast<double>(state.iterations());
 }
 
 
