@@ -151,7 +151,9 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
   s.lastUsed = frame_;
   if (s.copy.texture || s.empty) return &s.copy;
   if (askedBefore < frame_ - 1) s.steadyFrom = frame_;  // a gap: the run starts again
-  if (frame_ - s.steadyFrom + 1 < kSteadyFramesForCopy || !makeScaled(texture, entry, s)) return nullptr;
+  const int64_t steady =
+      int64_t{width} * height >= kLargeCopyPixels ? kSteadyFramesForCopy : kSteadyFramesForSmallCopy;
+  if (frame_ - s.steadyFrom + 1 < steady || !makeScaled(texture, entry, s)) return nullptr;
   return &s.copy;
 }
 

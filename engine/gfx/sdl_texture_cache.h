@@ -12,9 +12,11 @@
 // For software renderers the cache also keeps copies scaled to the size a
 // picture is shown at (`scaled`), so nothing is stretched per frame. The
 // first size a picture is shown at becomes a copy at once; any later one once
-// it has been asked for on kSteadyFramesForCopy drawn frames in a row, so a
-// picture whose size animates (a zoom, whose sizes may repeat for a frame or
-// two) is stretched meanwhile and makes no copy it would drop soon after. The decoded pixels of a
+// it has been asked for on two drawn frames in a row, or, for a large copy,
+// on kSteadyFramesForCopy: a large picture whose size animates (a zoom, whose
+// sizes may repeat for a frame or two) is stretched meanwhile and makes no
+// copy it would drop soon after, while a small one that pulses (cheap to
+// copy, dear to stretch every frame) keeps being copied. The decoded pixels of a
 // picture read from a file are let go once its copy is made (software
 // copies are themselves the source of its scaled copies), and a software
 // copy at source size that for a while has only fed scaled ones goes too.
@@ -90,8 +92,11 @@ class SdlTextureCache {
   static constexpr size_t kScaledSizesKept = 4;  // per picture, asked-for sizes included
   // A software copy at source size that only fed scaled copies this long goes.
   static constexpr int64_t kSourceFramesKeptUnused = 120;
-  // Drawn frames in a row a size other than the first is asked for before its copy is made.
+  // Drawn frames in a row a size other than the first is asked for before
+  // its copy is made: a small copy, and one of at least kLargeCopyPixels.
+  static constexpr int64_t kSteadyFramesForSmallCopy = 2;
   static constexpr int64_t kSteadyFramesForCopy = 12;
+  static constexpr int64_t kLargeCopyPixels = 256 * 256;
 
  private:
   struct Scaled {

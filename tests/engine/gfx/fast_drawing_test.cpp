@@ -256,9 +256,11 @@ TEST_F(FastDrawing, ACopyLetGoOfComesBackWhenNeeded) {
   std::filesystem::remove_all(dir);
 }
 
-// A picture that zooms is stretched while it moves: its sizes come one a
-// frame or repeat for a frame or two, and a copy made for any of them would
-// be dropped soon after. Once it rests at a size, that one gets its copy.
+// A large picture that zooms is stretched while it moves: its sizes come one
+// a frame or repeat for a frame or two, and a copy made for any of them would
+// be dropped soon after. Once it rests at a size, that one gets its copy. A
+// small one (a pulsing ring) is copied as soon as a size repeats: cheap to
+// copy, dearer to stretch every frame.
 TEST_F(FastDrawing, AZoomMakesNoScaledCopyUntilItRests) {
   struct Zoom {
     const char* name;
@@ -291,6 +293,14 @@ TEST_F(FastDrawing, AZoomMakesNoScaledCopyUntilItRests) {
     host.engine().destroy(ad.gameObject());
     host.step();
   }
+  SpriteRenderer& ring = sprite(marginedPicture(200, 200, 10), {0, 0}, {80, 80});
+  host.drawFrame();
+  const int64_t before = renderer().scaledCopiesMade();
+  for (int i = 1; i <= 20; ++i) {
+    ring.size = {80 + 0.5f * i, 80 + 0.5f * i};
+    host.drawFrame();
+  }
+  EXPECT_GE(renderer().scaledCopiesMade(), before + 5) << "a small picture's repeated sizes are copied";
 }
 
 // A frame where a small part changed is rendered only there; what shows is
