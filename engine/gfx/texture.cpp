@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include <png.h>
 
@@ -16,6 +19,22 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> g_nextSerial{1};
+
+struct FileDecodes {
+  std::mutex mutex;
+  std::map<std::filesystem::path, int64_t> counts;
+};
+
+FileDecodes& fileDecodeCounts() {
+  static FileDecodes decodes;
+  return decodes;
+}
+
+void countDecode(const std::filesystem::path& file) {
+  FileDecodes& d = fileDecodeCounts();
+  std::lock_guard lock(d.mutex);
+  ++d.counts[file];
+}
 
 // A header is read before its pixels, and 142 bytes can declare 16384 x 16384
 // (1 GiB); the limits are checked before anything is allocated. No picture
@@ -64,6 +83,7 @@ void Texture::reload() const {
   std::ifstream in(file_, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error = in ? "" : "cannot read it";
+  if (error.empty()) countDecode(file_);
   std::shared_ptr<Texture> again = error.empty() ? decodePng(bytes, &error) : nullptr;
   if (again && (again->width() != width_ || again->height() != height_))
     error = "it is " + std::to_string(again->width()) + "x" + std::to_string(again->height()) + " now, not " +
@@ -114,39 +134,84 @@ std::shared_ptr<Texture> Texture::loadAsset(const std::filesystem::path& file) {
   }
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
+  countDecode(source);
   std::shared_ptr<Texture> texture = decodePng(bytes, &error);
   if (!texture) logError("picture '" + source.string() + "': " + error);
   else texture->file_ = source;
   return texture;
 }
 
+std::map<std::filesystem::path, int64_t> Texture::fileDecodes() {
+  FileDecodes& d = fileDecodeCounts();
+  std::lock_guard lock(d.mutex);
+  return d.counts;
+}
+
+namespace {
+
+std::atomic<int64_t> g_encodes{0}, g_decodes{0};
+thread_local PngCounts t_counts;
+
+// libpng reports a failure by longjmp out of the call that met it; the
+// message is kept for the caller.
+struct PngFailure {
+  char message[256] = "";
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  std::snprintf(failure->message, sizeof failure->message, "%s", message ? message : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void flushPngBytes(png_structp) {}
+
+}  // namespace
+
+PngCounts pngCountsOnThisThread() { return t_counts; }
+PngCounts pngCountsInProcess() { return {g_encodes.load(), g_decodes.load()}; }
+
+// Compressed once, straight into `out` (a measuring pass first would
+// compress it twice).
 bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error) {
   out.clear();
   if (texture.width() == 0 || texture.height() == 0) {
     if (error) *error = "an empty picture has no PNG form";
     return false;
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(texture.width());
-  image.height = static_cast<png_uint_32>(texture.height());
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  const png_int_32 stride = texture.width() * 4;
-  // The first call measures, the second writes.
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels(), stride, nullptr)) {
-    if (error) *error = image.message;
-    png_image_free(&image);
+  ++g_encodes;
+  ++t_counts.encodes;
+  const uint8_t* pixels = texture.pixels();
+  const size_t stride = static_cast<size_t>(texture.width()) * 4;
+  out.reserve(texture.byteSize() / 4);
+  PngFailure failure;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, nullptr);
+    if (error) *error = "out of memory for the PNG encoder";
     return false;
   }
-  out.resize(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, texture.pixels(), stride, nullptr)) {
-    if (error) *error = image.message;
-    png_image_free(&image);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
     out.clear();
+    if (error) *error = failure.message;
     return false;
   }
-  out.resize(size);
+  png_set_write_fn(png, &out, appendPngBytes, flushPngBytes);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(texture.width()), static_cast<png_uint_32>(texture.height()), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < texture.height(); ++y) png_write_row(png, pixels + static_cast<size_t>(y) * stride);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return true;
 }
 
@@ -175,6 +240,8 @@ std::string chunkLongerThanFile(std::span<const uint8_t> bytes) {
 }  // namespace
 
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error) {
+  ++g_decodes;
+  ++t_counts.decodes;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (bytes.empty()) {

@@ -20,6 +20,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/installed_content.h"
 #include "engine/platform/log.h"
+#include "engine/platform/off_thread.h"
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
@@ -43,6 +44,7 @@ Runner::~Runner() {
   if (frontend_) frontend_->close();
   frontend_.reset();
   engine_.reset();
+  waitForOffThreadJobs();  // a photo still being written is not cut short
 }
 
 void Runner::endWith(int status, const std::string& why) {
@@ -300,10 +302,12 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   const auto work = worked - began;
   work_.add(engine_->frame(), work, pacer_->interval());
   if (work > pacer_->interval()) {
-    // Which frames showed late, for a measurement to tell a scene's loading
-    // from its play.
+    // Each frame that showed late, and in which scene, so any scripted play
+    // can be checked for hitches (and a scene's loading told from its play).
     const double ms = std::chrono::duration<double, std::milli>(work).count();
-    trace_.write({{"event", "frame-over"}, {"workMs", std::round(ms * 1000) / 1000}});
+    trace_.write({{"event", "late-frame"},
+                  {"ms", std::round(ms * 1000) / 1000},
+                  {"scene", engine_->scenes().activeSceneName()}});
   }
   if (over_) return;
   const bool trusted = pacer_->trustsDisplay();
