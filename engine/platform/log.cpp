@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "engine/platform/data_file.h"
 
 namespace engine {
 
@@ -22,7 +25,7 @@ struct Listener {
 struct LogState {
     std::mutex mutex;
     LogLevel stderrLevel = LogLevel::Info;
-    std::ofstream file;
+    int file = -1;  // the log file, appended to
     std::vector<std::shared_ptr<Listener>> listeners;
     int nextListenerId = 1;
 };
@@ -44,10 +47,17 @@ void printLine(LogState& log, LogLevel level, std::string_view text) {
         line.push_back('\n');
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
-    if (log.file.is_open()) {
-        log.file << logLevelName(level) << ": " << text << '\n';
-        log.file.flush();
-        log.file.clear();  // a full disk loses this line, not every later one
+    if (log.file >= 0) {
+        std::string line = std::string(logLevelName(level)) + ": ";
+        line.append(text);
+        line.push_back('\n');
+        // One write a line; a full disk loses this line, not every later one.
+        for (size_t done = 0; done < line.size();) {
+            const ssize_t wrote = ::write(log.file, line.data() + done, line.size() - done);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            done += static_cast<size_t>(wrote);
+        }
     }
 }
 
@@ -107,22 +117,19 @@ void setLogStderrLevel(LogLevel minimum) {
 
 void setLogFile(const std::filesystem::path& file) {
     LogState& log = state();
-    bool opened = true;
-    errno = 0;
+    std::string problem;
+    std::filesystem::path movedAside;
+    int opened = -1;
+    if (!file.empty()) opened = openRegularFileForAppend(file, &problem, &movedAside);
     {
         std::lock_guard lock(log.mutex);
-        if (log.file.is_open()) log.file.close();
-        log.file.clear();
-        if (!file.empty()) {
-            log.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
-            opened = log.file.is_open();
-        }
+        if (log.file >= 0) ::close(log.file);
+        log.file = opened;
     }
-    if (!opened) {
-        int openErrno = errno;
-        logError("log: cannot open log file '" + file.string() + "': " + std::strerror(openErrno) +
-                 "; logging to stderr only");
-    }
+    if (!movedAside.empty())
+        logError("log: '" + file.string() + "' was not a file; moved it to '" + movedAside.string() + "'");
+    if (!file.empty() && opened < 0)
+        logError("log: cannot open log file '" + file.string() + "': " + problem + "; logging to stderr only");
 }
 
 int addLogListener(LogListener listener) {

@@ -27,6 +27,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/frame_pacer.h"
+#include "engine/platform/instance_lock.h"
 #include "engine/runner/frame_work.h"
 #include "engine/runner/frontend.h"
 #include "engine/runner/run_options.h"
@@ -40,6 +41,9 @@ struct GameSetup {
   std::function<void()> registerTypes; // one line per component type
   std::function<std::unique_ptr<Frontend>(const RunOptions&)> makeFrontend;  // null: draw nothing
   std::string picturesSubfolder;       // the game's folder among the player's pictures; empty: gameId
+  // Tells the player something before any window opens (a message box);
+  // null or headless: standard error only.
+  std::function<void(const std::string& text)> tellPlayer;
 };
 
 class Runner {
@@ -92,6 +96,7 @@ class Runner {
   FrameWork work_;
   bool firstFrameWritten_ = false;
   int logListener_ = 0;
+  InstanceLock lock_;  // held for the whole run
   int status_ = 0;
   bool over_ = false;
   bool finished_ = false;

@@ -137,7 +137,9 @@ TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextChangeRetries) {
 
     std::filesystem::remove(blocked);
     std::filesystem::create_directory(blocked);
-    store.setInt("stars", 2);
+    store.setInt("stars", 2);  // within the backoff: kept in memory
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.save());
 
     SettingsStore reopened(file);
     EXPECT_EQ(reopened.getInt("level"), 3);
@@ -187,16 +189,17 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(SettingsStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
-    const std::string damaged[] = {"first", "second", "third"};
+TEST_F(SettingsStoreTest, RepeatedDamageKeepsTheNewestFewCopies) {
+    const std::string damaged[] = {"first", "second", "third", "fourth"};
     for (const std::string& text : damaged) {
         writeRaw(text);
         SettingsStore store(file_);
     }
 
-    EXPECT_EQ(readWholeFile(besideFile(".damaged")), "first");
-    EXPECT_EQ(readWholeFile(besideFile(".damaged.1")), "second");
-    EXPECT_EQ(readWholeFile(besideFile(".damaged.2")), "third");
+    EXPECT_EQ(readWholeFile(besideFile(".damaged")), "fourth");
+    EXPECT_EQ(readWholeFile(besideFile(".damaged.1")), "third");
+    EXPECT_EQ(readWholeFile(besideFile(".damaged.2")), "second");
+    EXPECT_FALSE(std::filesystem::exists(besideFile(".damaged.3"))) << "the oldest goes";
 }
 
 }  // namespace

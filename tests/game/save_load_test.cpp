@@ -199,8 +199,8 @@ TEST_F(ProgressFile, ALaterDamageDoesNotOverwriteAnEarlierCopy) {
   std::string a, b;
   std::getline(first, a);
   std::getline(second, b);
-  EXPECT_EQ(a, "first damage");
-  EXPECT_EQ(b, "second damage");
+  EXPECT_EQ(a, "second damage") << "the newest is .damaged";
+  EXPECT_EQ(b, "first damage");
 }
 
 // A file of real progress: 5000 coins, three open levels, two unlocks.
@@ -297,38 +297,26 @@ TEST_F(ProgressFile, ABadEntryInALockListCostsThatEntryOnly) {
   }
 }
 
-TEST_F(ProgressFile, ADamagedFileOnAFullDiskStaysWhereItIsWithNoPartialCopy) {
-  // Bigger than the file-size limit below, which stands in for a disk that
-  // fills up part way through the copy.
+TEST_F(ProgressFile, ADamagedFileOnAFullDiskIsMovedAsideWholeWithNoCopy) {
+  // Bigger than the file-size limit below, which stands in for a disk with
+  // no room for a copy of it.
   const std::string damaged = "{\"Coins\": 5000, " + std::string(20000, 'x');
   write(damaged);
-  for (int start = 0; start < 3; ++start) {
-    restart();
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = original;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    LogCapture logs;
-    VELMORA_SaveLoad::LoadProgress();
-    SaveData::Instance().Coins += 10;
-    VELMORA_SaveLoad::SaveProgress();
-    setrlimit(RLIMIT_FSIZE, &original);
-    signal(SIGXFSZ, previousHandler);
-    EXPECT_TRUE(logs.contains("cannot keep the damaged file")) << "start " << start;
-    EXPECT_EQ(saveProblem().kind, SaveProblemKind::DiskFull) << "start " << start;
-  }
-  std::vector<std::string> names;
-  for (auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"SavedGame.json"}) << "no empty or partial copy, no temporary file";
-  EXPECT_EQ(read(), damaged) << "not rewritten while no copy of it could be kept";
-  restart();  // room again: kept aside, then rewritten
+  rlimit original{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+  auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = original;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   VELMORA_SaveLoad::LoadProgress();
+  setrlimit(RLIMIT_FSIZE, &original);
+  signal(SIGXFSZ, previousHandler);
   std::ifstream aside(file() + ".damaged");
   std::stringstream kept;
   kept << aside.rdbuf();
-  EXPECT_EQ(kept.str(), damaged);
+  EXPECT_EQ(kept.str(), damaged) << "kept whole, by rename";
+  for (auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no partial copy";
   EXPECT_EQ(readJson()["Coins"], 700);
 }
 
@@ -374,26 +362,6 @@ TEST_F(ProgressFile, AFileThatCannotBeReadIsNeverWrittenOver) {
          return dir / "SavedGame.json";
        },
        [](const std::filesystem::path&) { engine::fileCalls() = engine::systemFileCalls(); }},
-      {"the file is a folder",
-       [](const std::filesystem::path& dir) {
-         std::filesystem::rename(dir / "SavedGame.json", dir / "held.json");
-         std::filesystem::create_directory(dir / "SavedGame.json");
-         return dir / "SavedGame.json";
-       },
-       [](const std::filesystem::path& dir) {
-         std::filesystem::remove(dir / "SavedGame.json");
-         std::filesystem::rename(dir / "held.json", dir / "SavedGame.json");
-       }},
-      {"the file is a symlink loop",
-       [](const std::filesystem::path& dir) {
-         std::filesystem::rename(dir / "SavedGame.json", dir / "held.json");
-         std::filesystem::create_symlink("SavedGame.json", dir / "SavedGame.json");
-         return dir / "SavedGame.json";
-       },
-       [](const std::filesystem::path& dir) {
-         std::filesystem::remove(dir / "SavedGame.json");
-         std::filesystem::rename(dir / "held.json", dir / "SavedGame.json");
-       }},
       {"the folder cannot be searched (a symlink loop on its path)",
        [](const std::filesystem::path& dir) {
          std::filesystem::create_symlink("loop", dir / "loop");
@@ -459,7 +427,7 @@ TEST_F(ProgressFile, TheSplashOpensTheMenuWhenTheLoadCannotReachTheFile) {
     LogCapture logs;
     EXPECT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == "MyMainMenu"; }, 400));
     EXPECT_TRUE(GameManager::Instance().Initialized);
-    EXPECT_TRUE(logs.contains("cannot be reached")) << "the log says why";
+    EXPECT_TRUE(logs.contains("a loop of links")) << "the log says why";
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/platform/atomic_file.h"
@@ -35,7 +37,15 @@ struct NoticeHost : testing_support::TestHost {
 
 TEST(SaveProblemNotice, AFileThatCannotBeReadIsToldOnTheFirstScreenAndGoesAway) {
   NoticeHost host;
-  std::filesystem::create_directory(host.dataDir() / "SavedGame.json");  // exists, cannot be read
+  std::ofstream(host.dataDir() / "SavedGame.json") << R"({"Coins": 5000})";
+  // It exists and cannot be read (as root every mode can be read: a failing open).
+  engine::fileCalls().open = [](const char* path, int flags, mode_t mode) -> int {
+    if (std::string_view(path).ends_with("/SavedGame.json")) {
+      errno = EIO;
+      return -1;
+    }
+    return engine::systemFileCalls().open(path, flags, mode);
+  };
   host.step();
   ASSERT_NE(host.notice(), nullptr) << "the first screen makes the notice";
   host.step();
