@@ -228,10 +228,10 @@ bool decodeInto(PngRead& read, std::shared_ptr<Texture>& texture, std::string& t
   }
   // The samples as stored, whatever their depth: the game's pictures are
   // sRGB, and a gamma chunk is a display hint we do not apply, so a picture
-  // shows the pixels its author saved (16 bits rounded to the nearest 8).
+  // shows the pixels its author saved (16-bit samples by their high byte).
   const png_byte colour = png_get_color_type(png, info);
   png_set_expand(png);  // palettes, low-depth grey and tRNS to 8-bit samples with alpha
-  png_set_scale_16(png);
+  png_set_strip_16(png);
   if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
   if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);

@@ -149,16 +149,17 @@ bool writeFileKeepingGenerations(const std::filesystem::path& file, std::string_
         return path;
     };
     // Only once the new file is whole and synced do the old ones move down.
+    // With no current file (a first save, or one set aside) they stay put.
     auto shiftDown = [&] {
         const FileCalls& sys = fileCalls();
+        struct stat current {};
+        if (generations < 1 || ::lstat(file.c_str(), &current) != 0 || !S_ISREG(current.st_mode)) return;
         for (int g = generations - 1; g >= 1; --g) {
             struct stat st {};
             if (::lstat(named(g).c_str(), &st) == 0 && sys.rename(named(g).c_str(), named(g + 1).c_str()) != 0)
                 logWarning(describe("generations: cannot shift", named(g), errno));
         }
-        struct stat st {};
-        if (generations >= 1 && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            sys.rename(file.c_str(), named(1).c_str()) != 0)
+        if (sys.rename(file.c_str(), named(1).c_str()) != 0)
             logWarning(describe("generations: cannot keep", file, errno));
     };
     return replaceThroughTemporary(

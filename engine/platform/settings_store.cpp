@@ -83,6 +83,10 @@ SettingsStore::SettingsStore(std::filesystem::path file, Access access)
     load();
 }
 
+SettingsStore::~SettingsStore() {
+    if (unsaved_) save();
+}
+
 int SettingsStore::getInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
@@ -120,19 +124,20 @@ bool SettingsStore::save() {
     for (const auto& [key, value] : values_) object[key] = value;
     std::string error;
     if (!writeFileKeepingGenerations(file_, object.dump(2) + "\n", kGenerations, &error)) {
+        const int problem = errno;
         unsaved_ = true;
         backoff_ = backoff_.count() == 0 ? kFirstBackoff : std::min(backoff_ * 2, kLongestBackoff);
         retryAt_ = std::chrono::steady_clock::now() + backoff_;
         // The same failure again and again is one line in the log.
-        if (error != lastProblem_)
+        if (problem != lastProblem_)
             logError("settings: cannot save '" + file_.string() + "', keeping the values in memory and trying again later: " +
                      error);
-        lastProblem_ = error;
+        lastProblem_ = problem;
         return false;
     }
-    if (!lastProblem_.empty()) logInfo("settings: saved '" + file_.string() + "' again");
+    if (lastProblem_ != 0) logInfo("settings: saved '" + file_.string() + "' again");
     unsaved_ = false;
-    lastProblem_.clear();
+    lastProblem_ = 0;
     backoff_ = std::chrono::seconds{0};
     return true;
 }

@@ -22,6 +22,8 @@ public:
     // (another copy of the game owns the folder): read, never written.
     enum class Access { ReadWrite, ReadOnly };
     explicit SettingsStore(std::filesystem::path file, Access access = Access::ReadWrite);
+    // Values still unsaved (a save backing off) get a last try.
+    ~SettingsStore();
 
     int getInt(const std::string& key, int defaultValue = 0) const;
     void setInt(const std::string& key, int value);
@@ -48,7 +50,7 @@ private:
     std::map<std::string, int> values_;
     bool unsaved_ = false;
     bool readOnly_ = false;
-    std::string lastProblem_;  // logged already
+    int lastProblem_ = 0;  // errno of the failure logged already
     std::chrono::steady_clock::time_point retryAt_{};
     std::chrono::seconds backoff_{0};
 };

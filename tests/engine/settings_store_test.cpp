@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,6 +123,49 @@ TEST_F(SettingsStoreTest, Int32LimitsLoad) {
     EXPECT_EQ(store.getInt("high"), INT_MAX);
     EXPECT_EQ(store.getInt("low"), INT_MIN);
     EXPECT_TRUE(errors_.empty());
+}
+
+int g_writes = 0;
+int g_writeErrno = ENOSPC;
+ssize_t failingWrite(int, const void*, size_t) {
+    ++g_writes;
+    errno = g_writeErrno;
+    return -1;
+}
+
+TEST_F(SettingsStoreTest, AFailingSaveBacksOffAndIsLoggedOncePerProblem) {
+    SettingsStore store(file_);
+    store.setInt("music", 1);
+    fileCalls().write = failingWrite;
+    g_writes = 0;
+    errors_.clear();
+    for (int i = 0; i < 50; ++i) store.setInt("music", 2 + i);  // a slider dragged on a full disk
+    EXPECT_EQ(g_writes, 1) << "later changes wait for the backoff";
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(std::strerror(ENOSPC)), std::string::npos) << errors_[0];
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(errors_.size(), 1u) << "the same problem is not logged again";
+    g_writeErrno = EIO;
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(errors_.size(), 2u) << "a new problem is";
+    g_writeErrno = ENOSPC;
+    fileCalls() = systemFileCalls();
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(SettingsStore(file_).getInt("music"), 51);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileComesBackFromTheNewestGoodGeneration) {
+    {
+        SettingsStore store(file_);
+        store.setInt("music", 1);
+        store.setInt("music", 2);
+        store.setInt("IsFirstTime", 1);
+    }
+    writeRaw("{\"music\": ");
+    SettingsStore reopened(file_);
+    EXPECT_EQ(reopened.getInt("music"), 2);
+    EXPECT_EQ(reopened.getInt("IsFirstTime", 0), 0) << "the newest good save is the one before the damage";
+    EXPECT_EQ(readWholeFile(besideFile(".damaged")), "{\"music\": ");
 }
 
 TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextChangeRetries) {

@@ -512,6 +512,87 @@ TEST_F(ProgressFile, AKilledSaverLeavesOneCompleteRecord) {
   }
 }
 
+TEST_F(ProgressFile, ARefusedFileComesBackFromTheNewestGoodGeneration) {
+  struct Case {
+    const char* name;
+    const char* current;  // nullptr: no file
+    const char* first;    // SavedGame.json.1
+    const char* second;   // SavedGame.json.2
+    int coins, levels;
+  };
+  const Case cases[] = {
+      {"a bad member: the generation, then what the file still holds", R"({"Coins": "many", "LevelsUnlocked": 6})",
+       R"({"Coins": 12345, "LevelsUnlocked": 5})", nullptr, 12345, 6},
+      {"not JSON", R"({"Coins": 12445, "Levels)", R"({"Coins": 12345, "LevelsUnlocked": 5})", nullptr, 12345, 5},
+      {"gone (a crash between two renames)", nullptr, R"({"Coins": 12345, "LevelsUnlocked": 5})", nullptr, 12345, 5},
+      {"the newest generation damaged too", "", "{", R"({"Coins": 12000, "LevelsUnlocked": 4})", 12000, 4},
+      {"no generation", "", nullptr, nullptr, 700, 1},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    if (c.current) write(c.current);
+    if (c.first) std::ofstream(file() + ".1") << c.first;
+    if (c.second) std::ofstream(file() + ".2") << c.second;
+    VELMORA_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, c.coins) << c.name;
+    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.levels) << c.name;
+    EXPECT_EQ(readJson()["Coins"], c.coins) << c.name << ": saved again";
+    restart();
+    VELMORA_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, c.coins) << c.name << ": and read back";
+  }
+}
+
+TEST_F(ProgressFile, SavesKeepThePreviousThreeAndDeletingTakesThemToo) {
+  for (int coins = 1; coins <= 5; ++coins) {
+    SaveData::Instance().Coins = coins;
+    VELMORA_SaveLoad::SaveProgress();
+  }
+  const std::vector<std::pair<std::string, int>> expected = {{"", 5}, {".1", 4}, {".2", 3}, {".3", 2}};
+  for (const auto& [suffix, coins] : expected) {
+    std::ifstream in(file() + suffix);
+    EXPECT_EQ(nlohmann::json::parse(in, nullptr, false)["Coins"], coins) << suffix;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file() + ".4"));
+  VELMORA_SaveLoad::DeleteProgress();
+  for (const auto& [suffix, coins] : expected) EXPECT_FALSE(std::filesystem::exists(file() + suffix)) << suffix;
+}
+
+// Kills a saver a thousand times: the child saves ever larger coin counts
+// and, after each save returns, tells the parent through a pipe. After each
+// kill the next start must bring back at least the last count a save
+// completed with, from the file or one of its generations.
+TEST_F(ProgressFile, AKilledSaverNeverLosesACompletedSave) {
+  std::mt19937 rng(20270103);
+  int lastCompleted = 0;
+  for (int kill = 0; kill < 1000; ++kill) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      for (int coins = lastCompleted + 1;; ++coins) {
+        SaveData::Instance().Coins = coins;
+        VELMORA_SaveLoad::SaveProgress();
+        if (::write(pipeFds[1], &coins, sizeof coins) != sizeof coins) _exit(1);
+      }
+    }
+    close(pipeFds[1]);
+    usleep(std::uniform_int_distribution<int>(50, 1500)(rng));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (int coins = 0; ::read(pipeFds[0], &coins, sizeof coins) == sizeof coins;) lastCompleted = coins;
+    close(pipeFds[0]);
+    restart();
+    VELMORA_SaveLoad::LoadProgress();
+    ASSERT_GE(SaveData::Instance().Coins, lastCompleted) << "kill " << kill << ": a completed save is lost";
+    lastCompleted = SaveData::Instance().Coins;
+  }
+  EXPECT_GT(lastCompleted, 1000) << "the saver got to save";
+}
+
 // --- the lock-list merge
 
 struct Item {
