@@ -120,10 +120,11 @@ bool Runner::start() {
                      "': playing without saving (--without-saving)");
           break;
         } else {
-          const std::string text = "The game is already running. Close the other copy first (or start this one with "
-                                   "--without-saving to play without saving).";
-          std::cerr << text << "\n";
-          if (!options_.headless && setup_.tellPlayer) setup_.tellPlayer(text);
+          std::cerr << "The game is already running on '" << data.string()
+                    << "'. Close the other copy first (or start this one with --without-saving to play without "
+                       "saving).\n";
+          if (!options_.headless && setup_.tellPlayer)
+            setup_.tellPlayer("The game is already running in another window.\nClose it first, then start the game again.");
           status_ = 1;
           over_ = true;
           return false;
