@@ -560,9 +560,10 @@ TEST_F(ProgressFile, SavesKeepThePreviousThreeAndDeletingTakesThemToo) {
 }
 
 // Kills a saver a thousand times: the child saves ever larger coin counts
-// and, after each save returns, tells the parent through a pipe. After each
-// kill the next start must bring back at least the last count a save
-// completed with, from the file or one of its generations.
+// and, after each save returns, tells the parent through a pipe; the kill
+// comes at a random moment after its first save. After each kill the next
+// start must bring back at least the last count a save completed with, from
+// the file or one of its generations.
 TEST_F(ProgressFile, AKilledSaverNeverLosesACompletedSave) {
   std::mt19937 rng(20270103);
   int lastCompleted = 0;
@@ -580,7 +581,10 @@ TEST_F(ProgressFile, AKilledSaverNeverLosesACompletedSave) {
       }
     }
     close(pipeFds[1]);
-    usleep(std::uniform_int_distribution<int>(50, 1500)(rng));
+    int first = 0;
+    ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), ssize_t(sizeof first)) << "kill " << kill;
+    lastCompleted = first;
+    usleep(std::uniform_int_distribution<int>(0, 1500)(rng));
     ::kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     for (int coins = 0; ::read(pipeFds[0], &coins, sizeof coins) == sizeof coins;) lastCompleted = coins;
@@ -590,7 +594,6 @@ TEST_F(ProgressFile, AKilledSaverNeverLosesACompletedSave) {
     ASSERT_GE(SaveData::Instance().Coins, lastCompleted) << "kill " << kill << ": a completed save is lost";
     lastCompleted = SaveData::Instance().Coins;
   }
-  EXPECT_GT(lastCompleted, 1000) << "the saver got to save";
 }
 
 // --- the lock-list merge
