@@ -215,12 +215,13 @@ void AdNetwork::Impl::syncBanners() {
     if (!b.view || b.fills != s->fills) {
       drop(b.view);
       const Creative creative = creativeFor(s->creative, s->testMode);
+      s->landing = creative.ad->opens;
       std::weak_ptr<BannerView::State> weak = s;
       GameObject& view = buildBanner(*ensureOverlay(engine).banners, creative, s->size, s->position, [this, weak] {
         const auto clicked = weak.lock();
         if (!clicked) return;
         post([this, clicked] {
-          notify(AdFormat::Banner, "clicked", {{"adUnitId", clicked->adUnitId}});
+          notify(AdFormat::Banner, "clicked", {{"adUnitId", clicked->adUnitId}, {"landing", clicked->landing}});
           clicked->raiseClicked();
         });
       });
@@ -262,6 +263,7 @@ void AdNetwork::Impl::show(const std::shared_ptr<AdState>& state) {
                                if (fullScreen && fullScreen->state == weak.lock()) closeFullScreen();
                              });
   fullScreen = std::move(fs);
+  holdGameTime();
 
   const nlohmann::json shown = {{"adUnitId", state->adUnitId}, {"creative", creative % houseAds().ads.size()}};
   post([this, state, shown] {
@@ -348,7 +350,10 @@ void AdNetwork::Impl::dropFullScreenView() {
     engine.destroy(*root);
   }
   fullScreen.reset();
+  holdGameTime();
 }
+
+void AdNetwork::Impl::holdGameTime() { engine.time().held = pauseWhileFullScreen && fullScreen.has_value(); }
 
 void AdNetwork::Impl::closeFullScreen() {
   if (!fullScreen) return;
@@ -371,6 +376,7 @@ void AdNetwork::Impl::pump() {
   worker.deliverDue(engine.realNow());
   syncBanners();
   tickFullScreen();
+  holdGameTime();
   if (fullScreen || !banners.empty()) keepOverlayOnTop(engine);
   std::vector<std::function<void()>> actions;
   {

@@ -18,7 +18,8 @@
 //
 // Creatives are house ads read from the content file "ads/house_ads.json":
 //   { "ads": [ { "pitch": "Try the Red Carpet studio!",
-//                "picture": "art/...png", "backdrop": "art/...png" }, ... ],
+//                "picture": "art/...png", "backdrop": "art/...png",
+//                "opens": "ModeSelection" }, ... ],
 //     "art": { "banner": ..., "card": ..., "close": ..., "tag": ...,
 //              "barTrack": ..., "barFill": ..., "cta": ... } }
 // A missing or damaged file is logged and the ads draw plain.

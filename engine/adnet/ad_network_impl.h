@@ -27,6 +27,7 @@ struct BannerView::State : OwnedAdState<BannerView> {
   const AdSize size;
   const AdPosition position;
   std::atomic<bool> hidden{false};
+  std::string landing;  // main loop: where the shown house ad leads (HouseAd::opens)
 
   void raiseLoaded() override { withOwner([](BannerView& v) { v.onAdLoaded.raise(); }); }
   void raiseFailedToLoad(const AdError& e) override { withOwner([&](BannerView& v) { v.onAdFailedToLoad.raise(e); }); }
@@ -144,6 +145,9 @@ struct AdNetwork::Impl {
   void tickFullScreen();
   void closeFullScreen();
   void dropFullScreenView();
+  // With the app-pause option set, game time stands still while a
+  // full-screen ad is in front (the ad itself plays on real time).
+  void holdGameTime();
 
   std::mutex queueMutex;
   std::vector<std::function<void()>> queue;  // runOnMainLoop actions

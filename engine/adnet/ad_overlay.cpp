@@ -142,9 +142,12 @@ GameObject& buildBanner(GameObject& layer, const Creative& c, AdSize size, AdPos
   picture(pic, c.ad->picture, kPictureWell).setPreserveAspect(true);
   GameObject& adTagAt = strip;
   tag(adTagAt, {x1 - 12 - 55, h / 2 - 8 - 24 + 4}, c);
-  GameObject& cta = element(strip, "AdCta", {x1 - 140 - 120, 0}, {240, 72});
-  picture(cta, c.art->cta, kPink);
-  label(cta.createChild("Label"), "Play", 34, kWhite, TextAlignment::MiddleCenter, true);
+  // "Play" only where the ad leads somewhere a press can open.
+  if (!c.ad->opens.empty()) {
+    GameObject& cta = element(strip, "AdCta", {x1 - 140 - 120, 0}, {240, 72});
+    picture(cta, c.art->cta, kPink);
+    label(cta.createChild("Label"), "Play", 34, kWhite, TextAlignment::MiddleCenter, true);
+  }
   // The pitch fills what is left between the picture and the call to action.
   const float pitchLeft = x0 + 24 + side, pitchRight = x1 - 140 - 240 - 24;
   GameObject& pitch = element(strip, "AdPitch", {(pitchLeft + pitchRight) / 2, 0},

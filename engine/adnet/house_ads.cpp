@@ -17,6 +17,15 @@ constexpr size_t kMaxPitchBytes = 200;
 
 using Json = nlohmann::json;
 
+// A scene's name: letters, digits and '_', at most 64 (no path, nothing to
+// escape).
+bool isSceneName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 class Reader {
  public:
   void problem(const std::string& member, const std::string& why) {
@@ -91,6 +100,11 @@ void readAds(const Json& d, HouseAds& out) {
       }
       ad.picture = r.picture(a, "picture", at + ".picture");
       ad.backdrop = r.picture(a, "backdrop", at + ".backdrop");
+      if (a.contains("opens")) {
+        const Json& opens = a["opens"];
+        if (opens.is_string() && isSceneName(opens.get<std::string>())) ad.opens = opens.get<std::string>();
+        else r.problem(at + ".opens", "is not a scene name");
+      }
       out.ads.push_back(std::move(ad));
     }
   }

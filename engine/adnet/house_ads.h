@@ -14,6 +14,9 @@ struct HouseAd {
   std::string pitch;
   std::string picture;   // content path, empty: draw plain
   std::string backdrop;  // content path, empty: draw plain
+  // Where a press on the banner's button takes the player: a screen of the
+  // game by its scene name; empty: the button is not drawn.
+  std::string opens;
 };
 
 struct AdArt {

@@ -103,6 +103,7 @@ bool BannerView::destroyed() const { return state_->destroyed; }
 const std::string& BannerView::adUnitId() const { return state_->adUnitId; }
 AdSize BannerView::size() const { return state_->size; }
 AdPosition BannerView::position() const { return state_->position; }
+const std::string& BannerView::landing() const { return state_->landing; }
 
 // ---------------------------------------------------------------- InterstitialAd
 

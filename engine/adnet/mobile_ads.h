@@ -116,9 +116,9 @@ class AdRequest {
 
 class MobileAds {
  public:
-  // Pause the application while a full-screen ad is in front, where the
-  // platform can (a phone's). A desktop window keeps running, so it is
-  // recorded and reported only.
+  // Pause the application while a full-screen ad is in front: the engine's
+  // game time stands still (Time::held) from the show to the close, while
+  // the ad and whatever waits on real time go on.
   static void setAppPauseWhileFullScreen(bool pause);
   static bool appPauseWhileFullScreen();
   // Starts the network; `onComplete` comes once, on the worker thread.
@@ -160,10 +160,13 @@ class BannerView {
   const std::string& adUnitId() const;
   AdSize size() const;
   AdPosition position() const;
+  // Where the ad shown now leads when pressed: a screen of the game by its
+  // scene name (a house ad's "opens"); empty when it leads nowhere.
+  const std::string& landing() const;
 
   AdEvent<> onAdLoaded;                      // worker thread
   AdEvent<const AdError&> onAdFailedToLoad;  // worker thread
-  AdEvent<> onAdClicked;                     // main loop
+  AdEvent<> onAdClicked;                     // main loop; landing() says where to
 
   struct State;
 

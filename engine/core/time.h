@@ -1,5 +1,6 @@
 // Frame timing. Game time is real time × timeScale; a frame's real time is
 // clamped so a debugger pause or a stall does not become one huge step.
+// While `held`, game time does not move at all.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,10 @@ struct Time {
   double realtimeSinceStartup = 0;
   int64_t frameCount = 0;       // frames begun so far
   float maximumDeltaTime = 1.0f / 3.0f;
+  // Something outside the game has the whole screen (a full-screen ad):
+  // game time stands still whatever timeScale says, real time goes on.
+  // Read by the next frame.
+  bool held = false;
 
   // Starts a frame at real time `now` (seconds since the engine started).
   void beginFrame(double now) {
@@ -22,7 +27,7 @@ struct Time {
     if (real > maximumDeltaTime) real = maximumDeltaTime;
     realtimeSinceStartup = now;
     unscaledDeltaTime = static_cast<float>(real);
-    deltaTime = unscaledDeltaTime * (timeScale < 0 ? 0 : timeScale);
+    deltaTime = held ? 0.0f : unscaledDeltaTime * (timeScale < 0 ? 0 : timeScale);
     time += deltaTime;
     ++frameCount;
   }

@@ -1,5 +1,6 @@
 #include "game/ads/my_ads_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/process_context.h"
 #include "engine/platform/log.h"
+#include "game/screens/screen_exit.h"
 
 using namespace engine;
 using namespace engine::adnet;
@@ -172,6 +174,9 @@ void MyAdsManager::RequestAdmobBanner() {
   bannerView->onAdFailedToLoad.add([self](const AdError& error) {
     onMainLoop(self, [reason = error.getMessage()](MyAdsManager& m) { m.OnAdmobBannerAdFailToLoad(reason); });
   });
+  bannerView->onAdClicked.add([self] {
+    if (MyAdsManager* m = self.get()) m->OnAdmobBannerClicked();
+  });
   // No show call: a loaded view shows itself.
   bannerView->loadAd(CreateAdRequest());
 }
@@ -190,6 +195,25 @@ void MyAdsManager::OnAdmobBannerAdFailToLoad(const std::string& reason) {
   if (bannerRetryCount <= 1) {
     RequestAdmobBanner();
     isAdmobFirstTime = false;
+  }
+}
+
+// A house ad leads to a screen of the game: its press opens that screen, as
+// the screen's own way out would, unless the player is there already or on
+// her way elsewhere.
+void MyAdsManager::OnAdmobBannerClicked() {
+  const std::string landing = bannerView ? bannerView->landing() : std::string();
+  Engine& engine = engineOf(*this);
+  if (landing.empty()) {
+    logInfo("MyAdsManager: the banner's ad leads nowhere; the press opens nothing");
+  } else if (fullScreenInFront_ || screen_ == AdScreen::Play || engine.scenes().switchPending()) {
+    logInfo("MyAdsManager: the banner's press for '" + landing + "' comes while the screen is busy; ignored");
+  } else if (engine.scenes().activeSceneName() == landing) {
+    logInfo("MyAdsManager: the banner's ad leads to '" + landing + "', the screen already open");
+  } else if (!ScreenExit::canOpen(landing)) {
+    logWarning("MyAdsManager: the banner's ad leads to '" + landing + "', which is not in the game");
+  } else if (!engine.scenes().loadScene(landing)) {
+    logWarning("MyAdsManager: the banner's ad could not open '" + landing + "'");
   }
 }
 
@@ -307,77 +331,144 @@ void MyAdsManager::InitializeAdmobRewardedAd() {
 
 void MyAdsManager::RequestAdmobRewardedAd() {
   if (!isAdmobInitialized) return;
+  // One load at a time: a second one beside it would only race it.
+  if (rewardedLoading_) return;
   isAdmobRewardedAvailable = false;
   if (!rewardedAd) {
     InitializeAdmobRewardedAd();
     return;
   }
+  if (retryRoutine_) {
+    stopRoutine(*retryRoutine_);
+    retryRoutine_.reset();
+  }
+  rewardedLoading_ = true;
   rewardedAd->loadAd(CreateAdRequest());
 }
 
-void MyAdsManager::OnRewardedLoaded() { isAdmobRewardedAvailable = true; }
+void MyAdsManager::OnRewardedLoaded() {
+  rewardedLoading_ = false;
+  retrySeconds_ = 0;
+  isAdmobRewardedAvailable = true;
+}
 
 void MyAdsManager::OnRewardedFailedToLoad(const std::string& reason) {
-  // Not retried: the next show request starts a new load.
-  logInfo("MyAdsManager: no rewarded video (" + reason + ")");
+  rewardedLoading_ = false;
+  // Tried again by itself, each time a little later: one no-fill must not
+  // leave the game without videos until it is restarted.
+  retrySeconds_ = retrySeconds_ <= 0 ? kFirstRetrySeconds : std::min(retrySeconds_ * 2, kLongestRetrySeconds);
+  logInfo("MyAdsManager: no rewarded video (" + reason + "); the next load in " + std::to_string(retrySeconds_) +
+          " s, or at the next press");
+  if (retryRoutine_) stopRoutine(*retryRoutine_);
+  retryRoutine_ = startRoutine(RetryRewardedLoad(retrySeconds_));
+}
+
+// Real seconds: the game's time may stand still (a paused level).
+Routine MyAdsManager::RetryRewardedLoad(double afterSeconds) {
+  co_await realSeconds(static_cast<float>(afterSeconds));
+  retryRoutine_.reset();
+  if (!isAdmobRewardedAvailable) RequestAdmobRewardedAd();
+}
+
+void MyAdsManager::loadOnPress() {
+  if (isAdmobRewardedAvailable || rewardedLoading_) return;
+  RequestAdmobRewardedAd();
 }
 
 void MyAdsManager::ShowRewardedVideos() { Show_Admob_Rewarded(); }
 
-void MyAdsManager::ShowRewardedVideos(actionRewardedCompleted actionToCall) {
-  // A second press while the first video plays must not change who is paid.
-  if (refuseWhileInFront("rewarded video")) return;
-  rewardedAction = std::move(actionToCall);
-  Show_Admob_Rewarded();
+void MyAdsManager::ShowRewardedVideos(actionRewardedCompleted actionToCall, std::function<void()> whenNoVideo) {
+  if (!actionToCall) {
+    // An empty action would pay nothing: it goes as the event.
+    logWarning("MyAdsManager: a rewarded video was asked for with an empty action; the event pays it");
+  }
+  showRewarded(std::move(actionToCall), std::move(whenNoVideo));
 }
 
-void MyAdsManager::Show_Admob_Rewarded() {
+void MyAdsManager::Show_Admob_Rewarded() { showRewarded(nullptr, nullptr); }
+
+void MyAdsManager::showRewarded(actionRewardedCompleted action, std::function<void()> whenNoVideo) {
+  // A second press while the first video plays must not change who is paid.
   if (refuseWhileInFront("rewarded video")) return;
   if (!rewardedAd || !isAdmobRewardedAvailable) {
-    RequestAdmobRewardedAd();
+    loadOnPress();
+    if (whenNoVideo) engineOf(*this).guard(this, "no-video notice", whenNoVideo);
     return;
   }
   isShowingOtherAds = true;
+  // Used up by this show, whatever comes of it.
+  isAdmobRewardedAvailable = false;
+  rewardedAction = std::move(action);
+  whenNoVideo_ = std::move(whenNoVideo);
+  rewardedInFront_ = true;
   beginFullScreenAd();
   rewardedAd->show();
 }
 
 void MyAdsManager::OnRewardEarned(const Reward& reward) {
+  if (!rewardedInFront_) {
+    logWarning("MyAdsManager: a reward came with no rewarded video in front; nothing is paid");
+    return;
+  }
+  // Taken now: the dispatch a second later pays this show's offer, even if
+  // another video has been started by then.
+  earned_.push_back(std::exchange(rewardedAction, nullptr));
+  if (!earned_.back()) earned_.back() = [this] { onRewardedVideoAdCompletedEvent.raise(); };
   invokeRealTime("GiveReward", 1);
   invokeRealTime("SetAppOpenBool", 2);
 }
 
 void MyAdsManager::OnRewardClosed() {
+  // Closed before the end: its offer goes with it.
+  rewardedAction = nullptr;
+  whenNoVideo_ = nullptr;
+  rewardedInFront_ = false;
   invokeRealTime("RequestAdmobRewardedAd", 1);
   endFullScreenAd();
+  // A watched video closed before its dispatch is paid now, before the
+  // screen under it can take a press: a tap right after the close must not
+  // come first (and leave, or start another video). The delayed dispatch
+  // then finds nothing left.
+  while (!earned_.empty()) GiveReward();
 }
 
 void MyAdsManager::OnRewardedFailedToShow(const AdError& error) {
-  // A stored action waits for the next watched video.
-  logWarning("MyAdsManager: the rewarded video failed to show (" + error.getMessage() + ")");
-  // As with the interstitial: a video the failure used up is loaded anew,
-  // or every later offer would fail the same way.
+  logWarning("MyAdsManager: the rewarded video failed to show (" + error.getMessage() + "); its offer is dropped");
+  rewardedAction = nullptr;
+  rewardedInFront_ = false;
+  std::function<void()> notice = std::exchange(whenNoVideo_, nullptr);
+  // A video the failure used up is loaded anew, or every later offer would
+  // fail the same way.
   if (rewardedAd && !rewardedAd->isLoaded()) {
     isAdmobRewardedAvailable = false;
     invokeRealTime("RequestAdmobRewardedAd", 1);
+  } else if (rewardedAd) {
+    isAdmobRewardedAvailable = true;  // still loaded: the next press tries it again
   }
   invokeRealTime("SetAppOpenBool", 2);
   endFullScreenAd();
+  if (notice) engineOf(*this).guard(this, "no-video notice", notice);
 }
 
 void MyAdsManager::GiveReward() {
-  if (rewardedAction) {
-    // Taken out first: the action may store the next one.
-    actionRewardedCompleted action = std::exchange(rewardedAction, nullptr);
-    engineOf(*this).guard(this, "rewarded action", action);
-  } else if (onRewardedVideoAdCompletedEvent.subscriberCount() > 0) {
-    // Each subscriber in its own error boundary: one that throws, or a
+  if (!earned_.empty()) {
+    // Taken out first: paying may start the next video.
+    actionRewardedCompleted pay = std::move(earned_.front());
+    earned_.erase(earned_.begin());
+    // An event raise guards each subscriber itself: one that throws, or a
     // destroyed screen, costs only its own reward.
-    onRewardedVideoAdCompletedEvent.raise();
+    engineOf(*this).guard(this, "rewarded action", pay);
   }
-  Audio& audio = engineOf(*this).service<Audio>();
-  audio.setPaused(false);
-  audio.setMasterVolume(1);
+  // The sound comes back with the ad's close, not while it is still in front.
+  if (!fullScreenInFront_) {
+    Audio& audio = engineOf(*this).service<Audio>();
+    audio.setPaused(false);
+    audio.setMasterVolume(1);
+  }
+}
+
+void MyAdsManager::logDroppedReward(const std::string& what) {
+  logInfo("MyAdsManager: the screen that offered " + what + " has gone; its watched video pays nothing");
 }
 
 void MyAdsManager::SetAppOpenBool() { isShowingOtherAds = false; }
@@ -437,7 +528,7 @@ void MyAdsManager::ShowAdmobAppOpenAd() {
   appOpenAd->onPaidEvent.add([self](const AdValue& value) {
     if (MyAdsManager* m = self.get()) m->OnAppOpenAdPaid(value);
   });
-  fullScreenInFront_ = true;
+  beginFullScreenAd();
   appOpenAd->show();
 }
 
@@ -456,7 +547,7 @@ void MyAdsManager::OnAppOpenAdDismissed() {
   logInfo("Closed app open ad");
   appOpenAd = nullptr;  // the SDK lets an ad's own event handler drop it
   isShowingAppOpenAd = false;
-  fullScreenInFront_ = false;
+  endFullScreenAd();
   hideAdPanel();
   LoadAdmobAppOpenAd();
 }
@@ -464,7 +555,7 @@ void MyAdsManager::OnAppOpenAdDismissed() {
 void MyAdsManager::OnAppOpenAdFailedToPresent(const AdError& error) {
   logWarning("Failed to present the ad (reason: " + error.getMessage() + ")");
   appOpenAd = nullptr;  // the SDK lets an ad's own event handler drop it
-  fullScreenInFront_ = false;
+  endFullScreenAd();
   hideAdPanel();
   LoadAdmobAppOpenAd();
 }
@@ -487,7 +578,10 @@ void MyAdsManager::OnFocusChanged(bool focused) {
   if (!awaySince_) return;
   const double away = now - *awaySince_;
   awaySince_.reset();
-  if (away < kAppOpenAwaySeconds || screen_ == AdScreen::Play || isShowingOtherAds || fullScreenInFront_) return;
+  // isShowingOtherAds starts set and stays set after a video closed early,
+  // so it would keep the ad away for good: the window after the last
+  // full-screen ad is timed here instead.
+  if (away < kAppOpenAwaySeconds || screen_ == AdScreen::Play || fullScreenInFront_ || now < otherAdsUntil_) return;
   if (IsAdAvailable()) ShowAppOpenAd();
   else LoadAdmobAppOpenAd();  // for the next return
 }
@@ -513,6 +607,7 @@ void MyAdsManager::beginFullScreenAd() {
 
 void MyAdsManager::endFullScreenAd() {
   fullScreenInFront_ = false;
+  otherAdsUntil_ = engineOf(*this).realNow() + 2;
   Audio& audio = engineOf(*this).service<Audio>();
   audio.setPaused(false);
   audio.setMasterVolume(1);

@@ -8,12 +8,22 @@
 // later scene load; a copy met in a later scene removes itself. Screens never
 // own it and skip their ad steps when there is none:
 //
-//   if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable)
-//     ads->ShowRewardedVideos();   // the completed event grants the reward
+//   if (MyAdsManager* ads = MyAdsManager::Instance())
+//     ads->ShowRewardedVideos(MyAdsManager::rewardTo(*this, "3000 coins", [](Screen& s) { s.payCoins(); }),
+//                             [this] { noVideoPanel->setActive(true); });
 //   else
 //     noVideoPanel->setActive(true);
 //
-// A screen that grants rewards subscribes while it is enabled:
+// A reward belongs to the show that earned it: what a video pays is taken
+// at the press (the action and what it captured), held by that show alone,
+// and paid once when it is watched to the end (a second after the reward,
+// or at the close if that comes first), whatever the player taps
+// afterwards. A video closed early or failing to show pays nothing and
+// leaves nothing behind for the next one; a press with no video loaded
+// starts a load (retried with backoff after a no-fill) and gets the
+// screen's notice. The completion event is raised only for a video started
+// without an action (ShowRewardedVideos(), as a scene may bind it); screens
+// that grant through it subscribe while they are enabled:
 //   ads->onRewardedVideoAdCompletedEvent.subscribe(this, &Screen::OnRewardedVideoComplete);
 //
 // Threads: the SDK reports its start and every load on its worker thread;
@@ -26,10 +36,13 @@
 // ad may have stopped the game's time, and a reward earned there must still
 // arrive.
 //
+// While any full-screen ad is in front (the app-open card too) the game is
+// silent and its game time stands still (the SDK's app-pause option).
+//
 // App-open ads: one is loaded once the SDK is up and shown when the player
 // comes back to the game after at least four minutes away, unless a play
-// screen is open, a full-screen ad is in front, or the window after another
-// ad (isShowingOtherAds) is still open.
+// screen is open, a full-screen ad is in front, or another full-screen ad
+// closed less than two seconds ago.
 #pragma once
 
 #include <cstdint>
@@ -88,10 +101,10 @@ class MyAdsManager : public engine::Component {
   bool isShowingAppOpenAd = false;
   bool isAdmobFirstTime = true;
   int32_t bannerRetryCount = 0;
-  // Called by the next reward instead of the event. It may run long after
-  // it was passed (the video may load and play later, or a later video may
-  // pay it out), so it must be safe to call then: capture an engine::Ref to
-  // the screen, not a raw `this`.
+  // The action of the video in front, called by its reward instead of the
+  // event; an early close or a failed show drops it. It runs a second after
+  // the reward, so it must be safe to call then: capture an engine::Ref to
+  // the screen, not a raw `this` (rewardTo does).
   actionRewardedCompleted rewardedAction;
   double loadTime = 0;  // UTC seconds when appOpenAd finished loading
 
@@ -112,9 +125,14 @@ class MyAdsManager : public engine::Component {
   void HideBanner();
   void ShowInterstitialAds();
   void ShowRewardedVideos();
-  // `actionToCall` is paid instead of the event, maybe by a later video:
-  // see rewardedAction.
-  void ShowRewardedVideos(actionRewardedCompleted actionToCall);
+  // `actionToCall` is paid instead of the event, by this video only: see
+  // rewardedAction. `whenNoVideo` (may be empty) runs when there is no
+  // video to show (a load is then under way) or it fails to show.
+  void ShowRewardedVideos(actionRewardedCompleted actionToCall, std::function<void()> whenNoVideo = {});
+  // An action that pays `pay(screen)` if the screen is still there and
+  // enabled when the reward arrives, and otherwise logs `what` and drops it.
+  template <class Screen, class Pay>
+  static actionRewardedCompleted rewardTo(Screen& screen, std::string what, Pay pay);
   bool IsInterstitialAvailable() const { return isAdmobInterstitialAvailable; }
   bool IsAdmobInterstitialAvailable() const { return isAdmobInterstitialAvailable; }
   bool IsRewardedAvailable() const { return isAdmobRewardedAvailable; }
@@ -146,6 +164,13 @@ class MyAdsManager : public engine::Component {
   // An app-open ad is loaded and younger than kAppOpenLifetimeHours.
   bool IsAdAvailable() const;
 
+  // Seconds the next rewarded load waits after a no-fill: 1, 2, 4... up to
+  // 60, and back to none once a load fills.
+  static constexpr double kFirstRetrySeconds = 1.0;
+  static constexpr double kLongestRetrySeconds = 60.0;
+  double rewardedRetrySeconds() const { return retrySeconds_; }
+  bool rewardedLoadUnderWay() const { return rewardedLoading_; }
+
   // The kind of screen open now (adsForScreen tells it).
   void setScreen(AdScreen screen) { screen_ = screen; }
   AdScreen screen() const { return screen_; }
@@ -158,6 +183,7 @@ class MyAdsManager : public engine::Component {
 
   void OnAdmobBannerAdLoaded();
   void OnAdmobBannerAdFailToLoad(const std::string& reason);
+  void OnAdmobBannerClicked();
 
   void OnInterstitialLoaded();
   void OnInterstitialFailedToLoad(const std::string& reason);
@@ -178,6 +204,13 @@ class MyAdsManager : public engine::Component {
   void OnAppOpenAdPaid(const engine::adnet::AdValue& value);
 
   void OnFocusChanged(bool focused);
+  // Shows the loaded video for `action` (null: the event), or starts a load
+  // and says so through `whenNoVideo`.
+  void showRewarded(actionRewardedCompleted action, std::function<void()> whenNoVideo);
+  // A press found no video: a load now, unless one is under way.
+  void loadOnPress();
+  engine::Routine RetryRewardedLoad(double afterSeconds);
+  static void logDroppedReward(const std::string& what);
   void hideAdPanel();
   // Refuses (and logs) a show while a full-screen ad is already in front.
   bool refuseWhileInFront(const char* what) const;
@@ -188,7 +221,31 @@ class MyAdsManager : public engine::Component {
 
   bool duplicate_ = false;  // a second copy, on its way out
   bool fullScreenInFront_ = false;
+  // The show in front: whether it is a rewarded video, and whom to tell
+  // when it fails to show.
+  bool rewardedInFront_ = false;
+  std::function<void()> whenNoVideo_;
+  // Rewards earned and waiting for their dispatch a second later, oldest
+  // first: a null action raises the event.
+  std::vector<actionRewardedCompleted> earned_;
+  bool rewardedLoading_ = false;
+  double retrySeconds_ = 0;
+  std::optional<engine::RoutineId> retryRoutine_;
+  // Real time until which an app-open ad would come right after another ad.
+  double otherAdsUntil_ = 0;
   AdScreen screen_ = AdScreen::Menu;
   int focusListener_ = 0;
   std::optional<double> awaySince_;  // engine clock seconds when focus was lost
 };
+
+template <class Screen, class Pay>
+MyAdsManager::actionRewardedCompleted MyAdsManager::rewardTo(Screen& screen, std::string what, Pay pay) {
+  return [ref = engine::Ref<Screen>(&screen), what = std::move(what), pay = std::move(pay)]() mutable {
+    Screen* live = ref.get();
+    if (!live || !live->isActiveAndEnabled()) {
+      logDroppedReward(what);
+      return;
+    }
+    pay(*live);
+  };
+}

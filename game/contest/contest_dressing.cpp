@@ -131,6 +131,10 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_CheckSelectedItem(ItemEntries& ite
       item->isLocked = false;
       ZorivUniCornGame_UnlockSingleItem();
       playIfSet(purchaseSfx);
+    } else if (!item->RewardUnlock) {
+      // Locked with no way to open it: a press neither opens it nor pays.
+      logWarning(what + " is locked and has no way to open (no video, price or bonus); it stays locked");
+      return;
     } else {
       // A bonus: opening it pays the player.
       if (!item->RewardSlot) return;
@@ -205,12 +209,26 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_UnlockSingleItem() {
 // ---------------------------------------------------------------- rewarded videos
 
 void ZorivUnicornGame_Mode2::ZorivUniCornGame_CheckVideoStatus() {
-  if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
-    ads->ShowRewardedVideos();
+  auto noVideo = [self = Ref<ZorivUnicornGame_Mode2>(this)] {
+    ZorivUnicornGame_Mode2* screen = self.get();
+    if (!screen) return;
+    if (screen->uIElements.notAvailablePanel) screen->uIElements.notAvailablePanel->setActive(true);
+    else logWarning(screen->who() + ": no rewarded video is ready, and there is no panel to say so");
+  };
+  MyAdsManager* ads = MyAdsManager::Instance();
+  if (!ads) {
+    noVideo();
     return;
   }
-  if (uIElements.notAvailablePanel) uIElements.notAvailablePanel->setActive(true);
-  else logWarning(who() + ": no rewarded video is ready, and there is no panel to say so");
+  // Taken at the press: later presses (another item, "+2000") cannot
+  // change what this video pays.
+  const VideoOffer offer{rewardType, selectedItem, selectedIndex, tempItem, playerScore};
+  const std::string what = who() + ": " + std::string(enumName(offer.type)) +
+                           (offer.type == RewardType::SelectionItem
+                                ? " " + std::string(enumName(offer.category)) + " item " + std::to_string(offer.index)
+                                : std::string());
+  ads->ShowRewardedVideos(
+      MyAdsManager::rewardTo(*this, what, [offer](ZorivUnicornGame_Mode2& screen) { screen.payOffer(offer); }), noVideo);
 }
 
 void ZorivUnicornGame_Mode2::ZorivUniCornGame_GetRewardedCoins() {
@@ -224,15 +242,19 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_GetDoubleRewarded() {
 }
 
 void ZorivUnicornGame_Mode2::ZorivUniCornGame_OnRewardedVideoComplete() {
+  payOffer({rewardType, selectedItem, selectedIndex, tempItem, playerScore});
+}
+
+void ZorivUnicornGame_Mode2::payOffer(const VideoOffer& offer) {
   // No interstitial straight after a video.
   if (canShowInterstitial) {
     canShowInterstitial = !canShowInterstitial;
     startRoutine(AdDelay(kAfterVideoSeconds));
   }
-  switch (rewardType) {
+  switch (offer.type) {
     case RewardType::DoubleReward: {
-      // The judgement already paid playerScore x 20: this is the other half.
-      const int64_t reward = static_cast<int64_t>(playerScore) * 20;
+      // The judgement already paid score x 20: this is the other half.
+      const int64_t reward = static_cast<int64_t>(offer.score) * 20;
       if (uIElements.rewardCoins) uIElements.rewardCoins->setText(std::to_string(reward * 2));
       addCoins(reward);
       VELMORA_SaveLoad::SaveProgress();
@@ -244,10 +266,20 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_OnRewardedVideoComplete() {
       VELMORA_SaveLoad::SaveProgress();
       break;
     case RewardType::SelectionItem:
-      if (pendingItemInPlace()) {
-        tempItem->isLocked = false;
-        ZorivUniCornGame_UnlockSingleItem();
-        ZorivUniCornGame_SelectItem(selectedIndex);  // worn at once
+      if (pendingItemInPlace(offer.category, offer.index, offer.item)) {
+        offer.item->isLocked = false;
+        if (std::optional<Bound> c = boundOf(offer.category)) {
+          if (static_cast<size_t>(offer.index) < c->locks.size()) c->locks[static_cast<size_t>(offer.index)] = false;
+          else logWarning(who() + ": " + enumName(offer.category) + " item " + std::to_string(offer.index) +
+                          " is not among the " + std::to_string(c->locks.size()) + " stored locks; nothing is stored");
+        }
+        VELMORA_SaveLoad::SaveProgress();
+        // Worn at once while its row is the one shown; otherwise it waits,
+        // open, in its own.
+        if (selectedItem == offer.category) {
+          selectedIndex = offer.index;
+          ZorivUniCornGame_SelectItem(offer.index);
+        }
       }
       break;
     case RewardType::None:
@@ -258,19 +290,19 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_OnRewardedVideoComplete() {
   playIfSet(purchaseSfx);
 }
 
-// The video's item must still be item selectedIndex of the shown category,
-// or the wrong stored lock would open.
-bool ZorivUnicornGame_Mode2::pendingItemInPlace() {
+// The video's item must still be item `index` of its category, or the
+// wrong stored lock would open.
+bool ZorivUnicornGame_Mode2::pendingItemInPlace(SelectedItem category, int32_t index, const Ref<ItemInfo>& item) {
   const std::string why = who() + ": a rewarded video was watched, but ";
-  if (!tempItem) {
+  if (!item) {
     logWarning(why + "the item it was for is gone (or none was pressed); nothing is opened");
     return false;
   }
-  std::optional<Bound> c = boundOf(selectedItem);
-  if (!c || selectedIndex < 0 || static_cast<size_t>(selectedIndex) >= c->items.size() ||
-      c->items[static_cast<size_t>(selectedIndex)] != tempItem) {
-    logWarning(why + "its item is no longer item " + std::to_string(selectedIndex) + " of " +
-               enumName(selectedItem) + "; nothing is opened");
+  std::optional<Bound> c = boundOf(category);
+  if (!c || index < 0 || static_cast<size_t>(index) >= c->items.size() ||
+      c->items[static_cast<size_t>(index)] != item) {
+    logWarning(why + "its item is no longer item " + std::to_string(index) + " of " + enumName(category) +
+               "; nothing is opened");
     return false;
   }
   return true;

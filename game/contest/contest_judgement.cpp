@@ -182,6 +182,8 @@ Routine ZorivUnicornGame_Mode2::countUp(int32_t& score, Ref<Text>& label, int32_
     score += plan.step;
     setTextIfSet(label, "Score : " + std::to_string(score));
     co_await realSeconds(kCountUpStepSeconds);
+    // Not counted on behind a full-screen ad.
+    while (Engine::current().time().held) co_await nextFrame();
   }
   score += plan.remainder;
   setTextIfSet(label, "Score : " + std::to_string(score));

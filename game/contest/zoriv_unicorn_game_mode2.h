@@ -180,7 +180,17 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   // Wearing's steps beyond the picture itself, by category.
   void afterWearing(const ContestCategory& row, int32_t i);
   void playWornSound();
-  bool pendingItemInPlace();
+  // `item` is still item `index` of `category`; otherwise says why not.
+  bool pendingItemInPlace(SelectedItem category, int32_t index, const engine::Ref<ItemInfo>& item);
+  // What a watched video grants, as recorded at the press that started it.
+  struct VideoOffer {
+    RewardType type = RewardType::None;
+    SelectedItem category{};
+    int32_t index = 0;
+    engine::Ref<ItemInfo> item;
+    int32_t score = 0;  // the result a doubled reward doubles
+  };
+  void payOffer(const VideoOffer& offer);
   void showCoins();
   // False, with a log line, while the judgement runs: `what` was pressed.
   bool dressingOpen(const char* what) const;

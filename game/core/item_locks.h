@@ -32,3 +32,14 @@ struct DressUpLocks {
 struct SalonDressUpItems : DressUpLocks {};
 struct SalonDressUpMode1Items : DressUpLocks {};
 struct SalonDressUpMode2Items : DressUpLocks {};
+
+// The lock flags of mode selection's studios, by index. They once shared
+// SaveData::Players with the guests of character selection; `fromPlayers`
+// is set once the flags have been copied from that shared list, so a
+// studio open then stays open.
+struct StudioLocks {
+  bool fromPlayers = false;
+  std::vector<bool> Modes;
+
+  void fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, fromPlayers, Modes); }
+};

@@ -20,5 +20,18 @@ SaveData::SaveData(int32_t levelsUnlocked, int32_t coins, const std::vector<Play
 void SaveData::fields(engine::FieldVisitor& v) {
   ENGINE_FIELDS(v, LevelsUnlocked, EventsUnlocked, SelectedAvatar, ProfileName, ProfileCreated, isSound, isMusic,
                 isVibration, isRightControls, Coins, Players, UniCornMode2Items, SalonDressUpMode1Items,
-                SalonDressUpMode2Items, SalonDressUpItems, hashOfSaveData);
+                SalonDressUpMode2Items, SalonDressUpItems, hashOfSaveData, SalonProgress, StudioLocks, SelectedGuest);
+}
+
+bool SaveData::settleNewMembers() {
+  bool changed = salon_progress::deriveFromLevelsUnlocked(SalonProgress, LevelsUnlocked);
+  if (!StudioLocks.fromPlayers) {
+    StudioLocks.fromPlayers = true;
+    // Entries the studios had in the shared list keep their flags; the
+    // rest come from mode selection's scene at its next merge.
+    if (StudioLocks.Modes.empty())
+      for (const PlayerProps& entry : Players) StudioLocks.Modes.push_back(entry.isLocked);
+    changed = true;
+  }
+  return changed;
 }

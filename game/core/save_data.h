@@ -10,6 +10,7 @@
 #include "engine/core/field_visitor.h"
 #include "game/core/item_locks.h"
 #include "game/core/player_props.h"
+#include "game/core/salon_progress.h"
 
 class SaveData {
  public:
@@ -40,6 +41,15 @@ class SaveData {
   ::SalonDressUpMode2Items SalonDressUpMode2Items;
   ::SalonDressUpItems SalonDressUpItems;
   std::string hashOfSaveData;
+  // Added later; files without them are brought up to date once at load
+  // (settleNewMembers), so nothing open before closes.
+  ::SalonProgress SalonProgress;
+  ::StudioLocks StudioLocks;
+  int32_t SelectedGuest = 0;  // the guest picked on character selection, seated in every salon
+
+  // Derives the added members an older file does not have; true when the
+  // record changed.
+  bool settleNewMembers();
 
   // Members in file order; the keys are the field names.
   void fields(engine::FieldVisitor& v);

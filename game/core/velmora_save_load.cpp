@@ -97,6 +97,7 @@ void loadWithoutSaving(const std::filesystem::path& path) {
   if (!got.refused && got.skipped.empty()) live = std::move(copy);
   else if (SaveData older = live; !applyNewestGoodGeneration(path, older).empty()) live = std::move(older);
   else if (!got.refused) live = std::move(copy);
+  live.settleNewMembers();
   hold("another copy of the game is running", SaveProblemKind::OtherCopy);
 }
 
@@ -144,6 +145,9 @@ void VELMORA_SaveLoad::SaveProgress() {
   SaveData& live = SaveData::Instance();
   SaveData progressOnly(live.LevelsUnlocked, live.Coins, live.Players, live.UniCornMode2Items,
                         live.SalonDressUpMode1Items, live.SalonDressUpMode2Items, live.SalonDressUpItems);
+  progressOnly.SalonProgress = live.SalonProgress;
+  progressOnly.StudioLocks = live.StudioLocks;
+  progressOnly.SelectedGuest = live.SelectedGuest;
   const std::string previousHash = live.hashOfSaveData;
   live.hashOfSaveData = HashGenerator(serialise(progressOnly));
   const std::string text = serialise(live);
@@ -179,6 +183,7 @@ void VELMORA_SaveLoad::LoadProgress() {
     // on from the newest good generation, in memory.
     const std::filesystem::path from = applyNewestGoodGeneration(path, restored);
     if (!from.empty()) live = std::move(restored);
+    live.settleNewMembers();
     hold("the progress file cannot be read", SaveProblemKind::Unreadable);
     engine::logError("progress file " + path.string() + " cannot be read (" + read.problem + "); " +
                      (from.empty() ? std::string("progress starts over") : "playing on from " + from.string()) +
@@ -195,6 +200,7 @@ void VELMORA_SaveLoad::LoadProgress() {
     if (!current.refused && current.skipped.empty()) {
       live = std::move(copy);
       engine::logInfo("progress file: " + path.string());
+      if (live.settleNewMembers()) SaveProgress();
       return;
     }
     if (current.refused) engine::logError("progress file " + path.string() + " cannot be used (" + current.refusal + ")");
@@ -211,11 +217,13 @@ void VELMORA_SaveLoad::LoadProgress() {
     SaveProblemKind kind = SaveProblemKind::Other;
     if (!setAside(path, kind)) {
       live = std::move(restored);
+      live.settleNewMembers();
       hold("the refused progress file could not be moved aside", kind);
       return;
     }
   }
   live = std::move(restored);
+  live.settleNewMembers();
   if (!from.empty()) {
     const std::string when = engine::fileTimeText(from);
     engine::logWarning("progress file: restored from " + from.string() + (when.empty() ? "" : " of " + when));

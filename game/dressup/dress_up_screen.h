@@ -117,9 +117,12 @@ class DressUpScreen : public engine::Component {
   std::optional<Category> categoryAt(int32_t index);
   std::optional<Category> categoryOf(Item item);
   static bool built(const Category& category);
-  // The pending item of a reward, if it is still item selectedIndex of the
-  // selected category; otherwise says why not in the log.
-  bool pendingItemInPlace();
+  // `item` is still item `index` of `category`; otherwise says why not in
+  // the log.
+  bool pendingItemInPlace(Item category, int32_t index, const engine::Ref<Itemdetail>& item);
+  // A watched video's item opened (and worn, if its category is still the
+  // one shown).
+  void payItem(Item category, int32_t index, engine::Ref<Itemdetail> item);
 
   Member& member() { return static_cast<Member&>(*this); }
   DressUpSceneRefs& ui() { return member().sceneRefs(); }

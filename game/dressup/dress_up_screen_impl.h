@@ -268,18 +268,33 @@ void DressUpScreen<Member>::ChangeItem(ItemList& refList, engine::Ref<engine::Im
 
 template <class Member>
 void DressUpScreen<Member>::CheckVideoStatus() {
-  if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
-    ads->ShowRewardedVideos();
+  engine::Ref<Member> self(&member());
+  auto noVideo = [self] {
+    Member* screen = self.get();
+    if (!screen) return;
+    if (!screen->ui().NotAdAvailablePanel) {
+      engine::logWarning(screen->logPrefix() + "no rewarded video is ready, and there is no panel to say so");
+      return;
+    }
+    screen->ui().NotAdAvailablePanel->setActive(true);
+    // A second press gives the notice its full time again.
+    if (screen->notAvailableRoutine_) screen->stopRoutine(*screen->notAvailableRoutine_);
+    screen->notAvailableRoutine_ = screen->startRoutine(screen->OffNotAvailabelPanel());
+  };
+  MyAdsManager* ads = MyAdsManager::Instance();
+  if (!ads) {
+    noVideo();
     return;
   }
-  if (!ui().NotAdAvailablePanel) {
-    engine::logWarning(logPrefix() + "no rewarded video is ready, and there is no panel to say so");
-    return;
-  }
-  ui().NotAdAvailablePanel->setActive(true);
-  // A second press gives the notice its full time again.
-  if (notAvailableRoutine_) stopRoutine(*notAvailableRoutine_);
-  notAvailableRoutine_ = startRoutine(OffNotAvailabelPanel());
+  // The pressed item, taken now: what is pressed while the video plays or
+  // after it cannot change what it opens.
+  const Item category = selectedItem;
+  const int32_t index = selectedIndex;
+  engine::Ref<Itemdetail> item = tempItem;
+  ads->ShowRewardedVideos(
+      MyAdsManager::rewardTo(member(), logPrefix() + engine::enumName(category) + " item " + std::to_string(index),
+                             [category, index, item](Member& screen) { screen.payItem(category, index, item); }),
+      noVideo);
 }
 
 template <class Member>
@@ -289,17 +304,16 @@ engine::Routine DressUpScreen<Member>::OffNotAvailabelPanel() {
 }
 
 template <class Member>
-bool DressUpScreen<Member>::pendingItemInPlace() {
+bool DressUpScreen<Member>::pendingItemInPlace(Item category, int32_t index, const engine::Ref<Itemdetail>& item) {
   const std::string why = logPrefix() + "a rewarded video was watched, but ";
-  if (!tempItem) {
+  if (!item) {
     engine::logWarning(why + "the item it was for is gone (or none was pressed); nothing is opened");
     return false;
   }
-  std::optional<Category> c = categoryOf(selectedItem);
-  if (!c || selectedIndex < 0 || static_cast<size_t>(selectedIndex) >= c->items.size() ||
-      c->items[selectedIndex] != tempItem) {
-    engine::logWarning(why + "its item is no longer item " + std::to_string(selectedIndex) + " of " +
-                       engine::enumName(selectedItem) + "; nothing is opened");
+  std::optional<Category> c = categoryOf(category);
+  if (!c || index < 0 || static_cast<size_t>(index) >= c->items.size() || c->items[index] != item) {
+    engine::logWarning(why + "its item is no longer item " + std::to_string(index) + " of " +
+                       engine::enumName(category) + "; nothing is opened");
     return false;
   }
   return true;
@@ -307,10 +321,30 @@ bool DressUpScreen<Member>::pendingItemInPlace() {
 
 template <class Member>
 void DressUpScreen<Member>::OnRewardedVideoComplete() {
-  if (rewardType == RewardType::SelectionItem && pendingItemInPlace()) {
-    tempItem->isLocked = false;
-    UnlockSingleItem();
-    ButtonClickListner(selectedIndex);  // worn at once; its panel closes
+  if (rewardType == RewardType::SelectionItem) {
+    payItem(selectedItem, selectedIndex, tempItem);
+    return;
+  }
+  GetItemInfo();
+  rewardType = RewardType::None;
+  playIfSet(WatchVideo);
+}
+
+template <class Member>
+void DressUpScreen<Member>::payItem(Item category, int32_t index, engine::Ref<Itemdetail> item) {
+  if (pendingItemInPlace(category, index, item)) {
+    item->isLocked = false;
+    std::optional<Category> c = categoryOf(category);
+    if (static_cast<size_t>(index) < c->locks.size()) {
+      c->locks[index] = false;
+    } else {
+      engine::logWarning(logPrefix() + engine::enumName(category) + " item " + std::to_string(index) +
+                         " is not among the " + std::to_string(c->locks.size()) + " stored locks; nothing stored");
+    }
+    VELMORA_SaveLoad::SaveProgress();
+    // Worn at once (its panel closes) while its category is the one shown;
+    // otherwise it waits, open, in its own.
+    if (selectedItem == category) ButtonClickListner(index);
   }
   GetItemInfo();
   rewardType = RewardType::None;

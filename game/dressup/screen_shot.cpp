@@ -4,6 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/log.h"
+#include "game/core/chosen_guest.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_data.h"
+#include "game/core/salon_progress.h"
 #include "game/dressup/photo_capture.h"
 #include "game/dressup/photo_file.h"
 #include "game/dressup/photo_keeper.h"
@@ -16,13 +20,15 @@ constexpr float kPhotoPanelSeconds = 0.8f;
 constexpr float kFinalItemsSeconds = 1;
 constexpr float kParticlesSeconds = 2;
 constexpr float kLeaveSeconds = 4;
+constexpr float kRestartSeconds = 1;
 const char* const kLevelSelection = "MyLevelSelection";
 const char* const kRetryScene = "SalonMode1";
 
 }  // namespace
 
 void ScreenShot::fields(FieldVisitor& v) {
-  ENGINE_FIELDS(v, screenShotImg, SS_Panel, ScreenShotSfx, finalparticle, LoadingPanel, Fillbar, Capture, savedTo);
+  ENGINE_FIELDS(v, screenShotImg, SS_Panel, ScreenShotSfx, finalparticle, LoadingPanel, Fillbar, Capture, savedTo,
+                hideForPhoto);
 }
 
 void ScreenShot::ops(OpTable<ScreenShot>& op) {
@@ -32,6 +38,7 @@ void ScreenShot::ops(OpTable<ScreenShot>& op) {
   op("LoadScene", &ScreenShot::LoadScene);
   op("Home", &ScreenShot::Home);
   op("Retry", &ScreenShot::Retry);
+  op("RestartLook", &ScreenShot::RestartLook);
 }
 
 bool ScreenShot::present(const RefBase& ref, const char* field) const {
@@ -43,8 +50,21 @@ bool ScreenShot::present(const RefBase& ref, const char* field) const {
 void ScreenShot::ZorivUniCornGame_TakeScreenShot() {
   if (screenShotImg)
     if (GameObject* frame = screenShotImg->gameObject().parent()) frame->setLocalScale({1, 1, 1});
+  // The photo is of her look: the frame it is taken from is drawn without
+  // the studio's buttons and panels.
+  for (const Ref<GameObject>& control : hideForPhoto) {
+    if (!control || !control->activeSelf()) continue;
+    control->setActive(false);
+    hiddenForPhoto_.push_back(control);
+  }
   startRoutine(TakeScreenShotNow());
   DownloadImage();
+}
+
+void ScreenShot::showControlsAgain() {
+  for (const Ref<GameObject>& control : hiddenForPhoto_)
+    if (control) control->setActive(true);
+  hiddenForPhoto_.clear();
 }
 
 Routine ScreenShot::TakeScreenShotNow() {
@@ -57,6 +77,7 @@ Routine ScreenShot::TakeScreenShotNow() {
   });
 
   takePhoto(*capture);
+  showControlsAgain();
 
   if (present(ScreenShotSfx, "ScreenShotSfx")) ScreenShotSfx->play();
   if (present(Capture, "Capture")) Capture->setActive(false);
@@ -120,15 +141,28 @@ Routine ScreenShot::HandleFinalItems() {
   LoadScene();
 }
 
-void ScreenShot::LoadScene() { leave(kLevelSelection, true); }
+void ScreenShot::LoadScene() { leave(kLevelSelection, true, kLeaveSeconds); }
 
-void ScreenShot::Home() { leave(kLevelSelection, true); }
+void ScreenShot::Home() { leave(kLevelSelection, true, kLeaveSeconds); }
 
-void ScreenShot::Retry() { leave(kRetryScene, false); }
+void ScreenShot::Retry() {
+  if (exit_.leaving()) return;
+  // The salon opens where its card's Play would: the first level without
+  // three stars, with the guest she chose.
+  GameManager& gm = GameManager::Instance();
+  gm.selectedLevel = salon_progress::levelToPlay(SaveData::Instance().SalonProgress, kRetryScene, kLevelsPerSalon);
+  gm.selectedPlayer = gm.selectedTexture = chosenGuest();
+  leave(kRetryScene, false, kLeaveSeconds);
+}
+
+// The same studio afresh: every piece back as it was when she came in.
+void ScreenShot::RestartLook() {
+  leave(Engine::current().scenes().activeSceneName(), false, kRestartSeconds);
+}
 
 // ScreenExit ignores a second way out while one runs, and leaves at once
 // when the scene lacks its bar.
-void ScreenShot::leave(const std::string& scene, bool hideParticles) {
+void ScreenShot::leave(const std::string& scene, bool hideParticles, float seconds) {
   LoadingPanels panels{hideParticles ? finalparticle : Ref<GameObject>(), LoadingPanel};
-  exit_.leave(*this, scene, ExitBar::tweened(Fillbar, kLeaveSeconds, Ease::InOutSine), panels);
+  exit_.leave(*this, scene, ExitBar::tweened(Fillbar, seconds, Ease::InOutSine), panels);
 }

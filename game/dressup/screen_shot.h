@@ -3,7 +3,10 @@
 // photo panel for 0.8 s with a shutter sound and is kept in the player's
 // pictures folder (photo_file.h); the panel's text says where. One second
 // after the press the studio leaves by itself behind a 4-second in-out sine
-// bar to the level selection; Home leaves the same way, Retry to the salon.
+// bar to the level selection; Home leaves the same way, Retry to the salon
+// (its first level without three stars, with the chosen guest), and
+// RestartLook opens the studio afresh behind a short bar. The controls in
+// `hideForPhoto` are hidden for the frame the photo is taken from.
 //
 // t from the press:
 //   0            capture waits for the end of the frame; PictureSaved is
@@ -59,6 +62,7 @@ class ScreenShot : public engine::Component {
   engine::Ref<engine::Image> Fillbar;
   engine::Ref<engine::GameObject> Capture;   // the capture button
   engine::Ref<engine::Text> savedTo;         // optional, in the photo panel: where the photo went
+  std::vector<engine::Ref<engine::GameObject>> hideForPhoto;  // the studio's controls: not in the photo
 
   void fields(engine::FieldVisitor& v) override;
   static void ops(engine::OpTable<ScreenShot>& op);
@@ -69,6 +73,7 @@ class ScreenShot : public engine::Component {
   void LoadScene();
   void Home();
   void Retry();
+  void RestartLook();
 
   // The last photo kept this run (empty before one is).
   const std::filesystem::path& lastKept() const { return lastKept_; }
@@ -84,12 +89,14 @@ class ScreenShot : public engine::Component {
   void takePhoto(const PendingCapture& capture);
   void PictureSaved();
   void keep(const ScreenPhoto& photo, const std::tm& local);
-  void leave(const std::string& scene, bool hideParticles);
+  void leave(const std::string& scene, bool hideParticles, float seconds);
+  void showControlsAgain();
   // False, with a log line, when the scene left `ref` empty.
   bool present(const engine::RefBase& ref, const char* field) const;
 
   // Held weakly: a capture stopped mid-wait lets go of its entry.
   std::vector<std::weak_ptr<PendingCapture>> pending_;
   std::filesystem::path lastKept_;
+  std::vector<engine::Ref<engine::GameObject>> hiddenForPhoto_;  // to show again once it is taken
   ScreenExit exit_;
 };

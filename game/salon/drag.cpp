@@ -1,5 +1,6 @@
 #include "game/salon/drag.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -95,7 +96,7 @@ void advanceAll(Drag& tool, engine::Animator& hair, std::span<const HairStep> st
 
 void Drag::fields(engine::FieldVisitor& v) {
   ENGINE_FIELDS(v, MouseDownSFX, MouseDownIndicator, MouseUpIndicator, triggerParticles, downSortingOrder,
-                upSortinggOrder, totalTriggers, pingPong, boxCollider, boxColliders, m_Animator, didTrigger, canTrigger,
+                upSortinggOrder, totalTriggers, workOnly, pingPong, boxCollider, boxColliders, m_Animator, didTrigger, canTrigger,
                 CanDrag, AnimValue, RightAnimValue, UpperAnim, UpperAnim1, UpperAnim2, combhair, combhair1, combhair2,
                 combhair3, StriaghtHair, StriaghtHair1, StriaghtHair2, UpperStraightHair, UpperStraightHair1,
                 UpperStraightHair2);
@@ -195,7 +196,7 @@ void Drag::onTriggerEnter(engine::GameObject& other) {
   if (tool == "Comb" && target == "Hair") return combing(other);
   if (tool == "Scissor" && target == "CuttingHair") return scissor(other);
   if (tool == "StraightLotion" && target == "Hair") return lotion(other);
-  if (!isTintableHair(target)) return;
+  if (!isTintableHair(target) || !worksOn(other)) return;
   for (const Bottle& b : kBottles)
     if (tool == b.tool) return tint(other, b.color);
 }
@@ -308,6 +309,11 @@ void Drag::tint(engine::GameObject& target, engine::Color color) {
   if (triggerParticles) triggerParticles->play();
   if (!CanDrag) return;
   if (auto* hair = partOf<engine::Image>(target)) hair->setColor(color);
+}
+
+bool Drag::worksOn(const engine::GameObject& target) const {
+  if (workOnly.empty()) return true;
+  return std::any_of(workOnly.begin(), workOnly.end(), [&](const auto& o) { return o.get() == &target; });
 }
 
 // --- operations

@@ -47,6 +47,9 @@ class Drag : public engine::Component {
   int32_t downSortingOrder = 0;
   int32_t upSortinggOrder = 0;
   int32_t totalTriggers = 0;  // consumed targets that finish the shower's or the scissors' work
+  // When not empty, the only targets a contact works on: a colour bottle
+  // colours the locks its step names, not every lock it crosses on its way.
+  std::vector<engine::Ref<engine::GameObject>> workOnly;
 
   // --- run-time state
   engine::Ref<ScalePingPong> pingPong;
@@ -96,6 +99,7 @@ class Drag : public engine::Component {
   void scissor(engine::GameObject& target);
   void lotion(engine::GameObject& target);
   void tint(engine::GameObject& target, engine::Color color);
+  bool worksOn(const engine::GameObject& target) const;
 
   engine::Vec3 restPlace_{};  // local, as the scene placed the tool
   bool followed_ = false;     // held in the last frame

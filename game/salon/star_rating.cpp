@@ -1,6 +1,7 @@
 #include "game/salon/star_rating.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/log.h"
 
@@ -10,6 +11,14 @@ int32_t StarRating::Rate(float secondsLeft, float parSeconds) {
   if (left >= kThreeStarsLeft) return 3;
   if (left >= kTwoStarsLeft) return 2;
   return 1;
+}
+
+int32_t StarRating::secondsLeftForThreeStars(int32_t clockSeconds) {
+  return static_cast<int32_t>(std::ceil(static_cast<float>(std::max(0, clockSeconds)) * kThreeStarsLeft));
+}
+
+int32_t StarRating::secondsTakenForThreeStars(int32_t parSeconds) {
+  return static_cast<int32_t>(std::floor(static_cast<float>(std::max(0, parSeconds)) * (1 - kThreeStarsLeft)));
 }
 
 void StarRating::fields(engine::FieldVisitor& v) { ENGINE_FIELDS(v, litStars, stars); }

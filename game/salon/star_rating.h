@@ -33,6 +33,12 @@ class StarRating : public engine::Component {
   // `secondsLeft` of `parSeconds` (negative when the par was overrun). A
   // level without a par (0 or less) rates every complete job three stars.
   static int32_t Rate(float secondsLeft, float parSeconds);
+  // The goals a level shows, in whole seconds, each exactly as Rate counts:
+  // on a clock of `clockSeconds`, three stars for at least this many left
+  // (the clock shows whole seconds left); against a par, three stars for a
+  // play time under this many (a clock counting up shows whole seconds taken).
+  static int32_t secondsLeftForThreeStars(int32_t clockSeconds);
+  static int32_t secondsTakenForThreeStars(int32_t parSeconds);
 
   engine::Ref<engine::Image> litStars;  // the three gold stars, cut horizontally to the stars shown
   int32_t stars = 0;                    // run-time: the stars last shown

@@ -63,7 +63,16 @@ void TreatmentSteps::showStep(int32_t index) {
   stepStartColors_.clear();
   for (const auto& image : step.images) stepStartColors_.push_back(image ? image->color() : Color{});
   if (hintText) hintText->setText(step.hint);
-  if (step.tool) step.tool->setActive(true);
+  if (step.tool) {
+    // A bottle colours the locks its step names and no lock it crosses on
+    // its way there.
+    if (Drag* drag = step.tool->getComponent<Drag>(); drag && step.goal == TreatmentGoal::ImagesTinted) {
+      drag->workOnly.clear();
+      for (const auto& image : step.images)
+        if (image) drag->workOnly.emplace_back(image->gameObject());
+    }
+    step.tool->setActive(true);
+  }
 }
 
 bool TreatmentSteps::pointerHeld() {

@@ -24,7 +24,8 @@
 //   HairParameters   every named parameter of `hair` has reached `top`
 //   ObjectShown      `shown` is switched on (the dried hair)
 //   ImagesTinted     every image in `images` has changed colour since the
-//                    step began (a second bottle over the same lock counts)
+//                    step began (a second bottle over the same lock counts);
+//                    the bottle colours those images only (Drag::workOnly)
 #pragma once
 
 #include <string>

@@ -108,7 +108,16 @@ void ZEM_GameController::start() {
     SetInitialProps();
     if (l.showInstruction) startRoutine(ShowStartInstruction());
     else if (l.isTimeBased) startClock();
-    if (!l.isTimeBased) {
+    // Every level says what its stars take: the clock's seconds left, or
+    // the play time against its par, counted up on the same clock.
+    if (l.isTimeBased) {
+      showGoal("3 stars with " + std::to_string(StarRating::secondsLeftForThreeStars(clockLength)) + " s left");
+    } else if (l.timeInSeconds > 0) {
+      gameplay_UI.levelTime->setText(clockText(0));
+      showGoal("3 stars under " + std::to_string(StarRating::secondsTakenForThreeStars(l.timeInSeconds)) + " s");
+      startRoutine(PlayTimeShown());
+    } else {
+      showGoal("");
       if (GameObject* clockBox = gameplay_UI.levelTime->gameObject().parent()) clockBox->setActive(false);
       else logError("ZEM_GameController: the clock text has no box to hide");
     }
@@ -188,20 +197,60 @@ void ZEM_GameController::startClock() {
 
 Routine ZEM_GameController::TimeManager() {
   // Real time: the clock goes on while game time stands (a paused clock
-  // keeps waking but does not count).
+  // keeps waking but does not count), except under a full-screen ad, which
+  // holds game time (a revived level's clock starts when its video closes).
   while (totalMinutes > 0 || totalSeconds > 0) {
     if (GameManager::Instance().showStats) co_return;
     co_await realSeconds(1);
-    if (!timerPaused) {
+    if (!timerPaused && !Engine::current().time().held) {
       playIfOn(soundProps.countDownSFX);
       totalSeconds -= 1;
       SetTime();
     }
   }
-  if (hasLevel() && level().failOnTimeUp) {
+  if (!hasLevel()) co_return;
+  if (level().failOnTimeUp) {
     GameManager::Instance().showStats = true;
     LevelFailed();
+    co_return;
   }
+  // A clock that does not fail the level was the three-star target: once it
+  // is out, finishing still earns one star, and the clock counts the time over.
+  showGoal("Time's up: finish for 1 star");
+  for (int32_t over = 0; !levelOver_;) {
+    if (GameManager::Instance().showStats) co_return;
+    co_await realSeconds(1);
+    if (!timerPaused && !levelOver_) gameplay_UI.levelTime->setText("+" + clockText(++over));
+  }
+}
+
+Routine ZEM_GameController::PlayTimeShown() {
+  // Game time: it stands under the instruction, pause and result panels, as
+  // the play time the stars go by does.
+  int32_t shown = 0;
+  while (!levelOver_) {
+    const auto taken = static_cast<int32_t>(std::floor(Engine::current().time().time - startedAt_));
+    if (taken != shown) {
+      shown = taken;
+      gameplay_UI.levelTime->setText(clockText(std::max(0, taken)));
+    }
+    co_await nextFrame();
+  }
+}
+
+std::string ZEM_GameController::clockText(int32_t seconds) const {
+  auto twoDigits = [this](int32_t value) {
+    return value < 10 ? _Zero + std::to_string(value) : std::to_string(value);
+  };
+  return twoDigits(seconds / 60) + _Colon + twoDigits(seconds % 60);
+}
+
+void ZEM_GameController::showGoal(const std::string& text) {
+  if (!gameplay_UI.starGoal) return;
+  gameplay_UI.starGoal->setText(text);
+  // Its parent is the goal's box, as the clock's is the clock box.
+  GameObject& shown = gameplay_UI.starGoal->gameObject();
+  (shown.parent() ? *shown.parent() : shown).setActive(!text.empty());
 }
 
 // ---------------------------------------------------------------- instruction
@@ -324,6 +373,8 @@ Routine ZEM_GameController::LevelCompleteAction() {
 
   SaveData& save = SaveData::Instance();
   LogEvents& analytics = LogEvents::Instance();
+  // This salon's own progress: the level done, its best stars, the next one open.
+  salon_progress::recordCompleted(save.SalonProgress, salonName(), currentLevel, levelStars);
   if (currentLevel == static_cast<int32_t>(gameplay_Level_Props.size()) - 1) {
     if (gameplay_UI.gameCompleteStars) gameplay_UI.gameCompleteStars->Show(levelStars);
     gameplay_UI.gameCompletePanel->setActive(true);
@@ -421,9 +472,12 @@ bool ZEM_GameController::SkipLevel() {
   levelOver_ = true;
   stopRoutine(clockRoutine_);
   if (opensNext) save.LevelsUnlocked += 1;
+  salon_progress::openNext(save.SalonProgress, salonName(), levelBefore);
   VELMORA_SaveLoad::SaveProgress();
   return true;
 }
+
+std::string ZEM_GameController::salonName() const { return Engine::current().scenes().activeSceneName(); }
 
 void ZEM_GameController::runCalls(const std::vector<OpCall>& calls) {
   // Each call logs its own failure; the others still run.

@@ -65,12 +65,13 @@ struct Gameplay_UI {
   engine::Ref<engine::Image> loadingBarFill;
   engine::Ref<StarRating> levelCompleteStars;  // optional
   engine::Ref<StarRating> gameCompleteStars;   // optional
+  engine::Ref<engine::Text> starGoal;          // optional: what three stars take; its parent is its box
 
   void fields(engine::FieldVisitor& v) {
     ENGINE_FIELDS(v, pausePanel, levelCompletePanel, gameCompletePanel, levelFailPanel, loadingPanel, instructionPanel,
                   pauseBtn, gameLevel, levelTime, totalCoins, totalKills, startInstruction, loadProgressText,
                   levelCompleteCoins, levelFailedCoins, gameCompleteCoins, loadingBarFill, levelCompleteStars,
-                  gameCompleteStars);
+                  gameCompleteStars, starGoal);
   }
 };
 
@@ -182,6 +183,8 @@ class ZEM_GameController : public engine::Component {
   // --- the screen's own steps
   void SetTime();
   engine::Routine TimeManager();
+  // A level without a clock shows the play time counting up, against its par.
+  engine::Routine PlayTimeShown();
   engine::Routine ShowStartInstruction();
   void SetInitialProps();
   void SetMaterials();
@@ -202,7 +205,11 @@ class ZEM_GameController : public engine::Component {
   void hidePlayerControls();
   void leave(std::string sceneName, const char* analyticsId);
   static void runCalls(const std::vector<engine::OpCall>& calls);
+  // The salon whose progress this screen keeps: its scene.
+  std::string salonName() const;
   std::string levelNumber() const { return std::to_string(currentLevel + 1); }
+  std::string clockText(int32_t seconds) const;
+  void showGoal(const std::string& text);
 
   engine::RoutineId clockRoutine_ = 0;
   double startedAt_ = 0;    // game time when the screen started: play time stands under its panels

@@ -59,7 +59,8 @@ void ModeSelection::SetInitialValues() {
   }
   if (modeList) {
     std::vector<ItemValues>& modes = modeList->itemValues;
-    mergeLockList(SaveData::Instance().Players, modes, [](ItemValues& item) -> bool& { return item.isLocked; });
+    // The studios keep their own locks; the guests keep Players.
+    mergeLockList(SaveData::Instance().StudioLocks.Modes, modes, [](ItemValues& item) -> bool& { return item.isLocked; });
     for (size_t i = 0; i < modes.size(); ++i) {
       if (!modes[i].itemInfo || !modes[i].itemInfo->itemBtn) continue;
       const int32_t index = static_cast<int32_t>(i);
@@ -123,7 +124,8 @@ void ModeSelection::SelectItem(int32_t selectedIndex) {
     } else if (!mode.videoUnlock && mode.coinsUnlock) {
       if (spendCoins(mode.requiredCoins)) {
         mode.isLocked = false;
-        if (static_cast<size_t>(selectedIndex) < save.Players.size()) save.Players[selectedIndex].isLocked = false;
+        if (static_cast<size_t>(selectedIndex) < save.StudioLocks.Modes.size())
+          save.StudioLocks.Modes[selectedIndex] = false;
         VELMORA_SaveLoad::SaveProgress();
         GetPlayerInfo();
         playIfSet(soundProps.purchaseSFX);
@@ -141,12 +143,22 @@ void ModeSelection::GetRewardedCoins() { rewardType = RewardType::Coins; }
 
 void ModeSelection::WatchRewardedVideo() {
   // The reward was recorded by the press that led here (a mode or the coin
-  // button); the completed video comes back through the manager's event.
-  if (MyAdsManager* ads = MyAdsManager::Instance(); ads && ads->isAdmobRewardedAvailable) {
-    ads->ShowRewardedVideos();
+  // button): the video takes it now, so later presses cannot change it.
+  const RewardType type = rewardType;
+  const int32_t mode = selectedMode;
+  auto noVideo = [self = Ref<ModeSelection>(this)] {
+    if (ModeSelection* screen = self.get()) showIfSet(screen->uIElements.noVideoPanel, true);
+  };
+  MyAdsManager* ads = MyAdsManager::Instance();
+  if (!ads) {
+    noVideo();
     return;
   }
-  showIfSet(uIElements.noVideoPanel, true);
+  const std::string what = type == RewardType::Coins ? std::to_string(kRewardedCoins) + " coins on mode selection"
+                                                     : "mode " + std::to_string(mode) + " on mode selection";
+  ads->ShowRewardedVideos(
+      MyAdsManager::rewardTo(*this, what, [type, mode](ModeSelection& screen) { screen.payReward(type, mode); }),
+      noVideo);
 }
 
 // Subscribed only while the screen is live, so a video finished after the
@@ -162,21 +174,25 @@ void ModeSelection::onDisable() {
 }
 
 void ModeSelection::OnRewardedVideoComplete() {
+  payReward(rewardType, selectedMode);
+}
+
+void ModeSelection::payReward(RewardType type, int32_t mode) {
   SaveData& save = SaveData::Instance();
-  if (rewardType == RewardType::Coins) {
+  if (type == RewardType::Coins) {
     addCoins(kRewardedCoins);
     if (uIElements.totalCoins) showCoins();
-  } else if (rewardType == RewardType::SelectionItem) {
-    if (selectedMode >= 0 && selectedMode < modeCount() && modeList->itemValues[selectedMode].isLocked) {
-      modeList->itemValues[selectedMode].isLocked = false;
+  } else if (type == RewardType::SelectionItem) {
+    if (mode >= 0 && mode < modeCount() && modeList->itemValues[mode].isLocked) {
+      modeList->itemValues[mode].isLocked = false;
     }
     // The recorded mode may lie outside the stored list (a press on a
     // button the scene numbers beyond it): nothing to open then.
-    if (selectedMode >= 0 && static_cast<size_t>(selectedMode) < save.Players.size()) {
-      save.Players[selectedMode].isLocked = false;
+    if (mode >= 0 && static_cast<size_t>(mode) < save.StudioLocks.Modes.size()) {
+      save.StudioLocks.Modes[mode] = false;
     } else {
-      logError("ModeSelection: rewarded mode " + std::to_string(selectedMode) + " is not among the " +
-               std::to_string(save.Players.size()) + " stored lock entries; nothing opened");
+      logError("ModeSelection: rewarded mode " + std::to_string(mode) + " is not among the " +
+               std::to_string(save.StudioLocks.Modes.size()) + " stored lock entries; nothing opened");
     }
   }
   VELMORA_SaveLoad::SaveProgress();

@@ -1,14 +1,16 @@
 // ModeSelection: the row of game modes. An open mode fills the loading bar
 // over `loadTime` seconds of game time and opens its scene (0
 // "FashionStyle", 1 "IndianStyle", 2 "RedCarpetStyle"); a locked mode opens
-// with coins or by a rewarded video. The lock flags are SaveData::Players,
-// entry i for mode i, shared with character selection.
+// with coins or by a rewarded video. The lock flags are
+// SaveData::StudioLocks, entry i for mode i; the guests of character
+// selection have locks of their own.
 //
 // The mode buttons get their click handlers at start (the scene leaves their
 // click lists empty); a "free coins" button calls GetRewardedCoins and then
 // WatchRewardedVideo. A press on a video mode shows the rewarded video at
-// once. While enabled, the screen is subscribed to the ad manager's
-// completed-video event, which grants what was recorded.
+// once. The video pays what was recorded at the press that started it (the
+// coins, or that mode), whatever is pressed after; the completed-video
+// event, subscribed while enabled, grants what is recorded then.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +87,8 @@ class ModeSelection : public engine::Component {
  private:
   int32_t modeCount() const;
   void showCoins();
+  // What a watched video grants: coins, or mode `mode` opened.
+  void payReward(RewardType type, int32_t mode);
   void openSelectedScene();
   static std::string sceneOfMode(int32_t mode);
 

@@ -78,6 +78,9 @@ Routine ScreenExit::timed(SceneTarget target) {
 
 Routine ScreenExit::progress(SceneTarget target) {
   if (bar_.realDelay > 0) co_await realSeconds(bar_.realDelay);
+  // Not behind a full-screen ad (a reward paid while its video is still in
+  // front may lead here): the player sees the screen go.
+  while (Engine::current().time().held) co_await nextFrame();
   std::shared_ptr<AsyncSceneLoad> load = startBackgroundLoad(target);
   if (!load) {
     giveBack("scene " + describeTarget(target) + " did not start loading");

@@ -194,6 +194,7 @@ void ZEM_PlayerSelection::BuyWithCoins() {
   uIElements.buyingPopup->setActive(false);
   save.Players[playerCounter].isLocked = false;  // the merge at start covers every character
   p->isLocked = false;
+  save.SelectedGuest = playerCounter;  // bought to be seated: she is the guest from now on
   VELMORA_SaveLoad::SaveProgress();
   GetPlayerInfo();
   uIElements.totalCoins->setText(std::to_string(save.Coins));
@@ -213,6 +214,11 @@ void ZEM_PlayerSelection::PlayLevel() {
   gm.SessionStatus = 1;
   gm.selectedPlayer = playerCounter;
   gm.selectedTexture = playerCounter;
+  // The guest picked is the one every salon seats, from now on.
+  if (const PlayerProperties* p = shown(); p && !p->isLocked) {
+    SaveData::Instance().SelectedGuest = playerCounter;
+    VELMORA_SaveLoad::SaveProgress();
+  }
   uIElements.loadingPanel->setActive(true);
   if (!LoadScene()) return;
   LogEvents::Instance().EventCompleted(kAnalyticsScene, "player_selection_to_level_selection", "completed");

@@ -46,27 +46,33 @@ void ZEM_OfferWall::ShowRewardedVideo(int32_t _Index) {
   }
   rewardIndex = _Index;
   ZEM_AdsManager::ShowRewardedVideo(SequenceID, "Rewarded Video");
+  auto noVideo = [self = Ref<ZEM_OfferWall>(this)] {
+    ZEM_OfferWall* wall = self.get();
+    if (!wall) return;
+    if (wall->noVideoNotice) wall->noVideoNotice->setActive(true);
+    else logWarning("ZEM_OfferWall: no video is ready, and no notice to say so");
+  };
   MyAdsManager* ads = MyAdsManager::Instance();
-  if (ads && ads->isAdmobRewardedAvailable) {
-    // Paid only for a video watched to the end, maybe after this screen has
-    // gone: the action looks whether the wall is still there.
-    ads->ShowRewardedVideos([self = Ref<ZEM_OfferWall>(this)] {
-      if (self) self->RewardedVideoCompleted();
-    });
+  if (!ads) {
+    noVideo();
     return;
   }
-  if (noVideoNotice) noVideoNotice->setActive(true);
-  else logWarning("ZEM_OfferWall: no video is ready, and no notice to say so");
+  // Paid only for a video watched to the end, and only this offer.
+  ads->ShowRewardedVideos(MyAdsManager::rewardTo(*this, "offer " + std::to_string(_Index) + " of the offer wall",
+                                                 [_Index](ZEM_OfferWall& wall) { wall.payOffer(_Index); }),
+                          noVideo);
 }
 
-void ZEM_OfferWall::RewardedVideoCompleted() {
-  if (!hasOffer(rewardIndex)) {
-    logError("ZEM_OfferWall: the watched video was for offer " + std::to_string(rewardIndex) + ", not among the " +
+void ZEM_OfferWall::RewardedVideoCompleted() { payOffer(rewardIndex); }
+
+void ZEM_OfferWall::payOffer(int32_t index) {
+  if (!hasOffer(index)) {
+    logError("ZEM_OfferWall: the watched video was for offer " + std::to_string(index) + ", not among the " +
              std::to_string(videosProperties.size()) + " offers; nothing paid");
     return;
   }
   ZEM_GameController* controller = levelController();
-  switch (videosProperties[rewardIndex].rewardType) {
+  switch (videosProperties[index].rewardType) {
     case OfferReward::coinsBoost:
       if (!controller) break;
       if (!controller->levelCompleted()) {

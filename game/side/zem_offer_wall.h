@@ -15,8 +15,9 @@
 // level is complete and after its doubling, the revive unless the level has
 // failed, the skip on the last level and once the level is over.
 //
-// With no video ready the `noVideoNotice` shows instead, and the press costs
-// nothing.
+// A watched video pays the offer whose button started it, whatever is
+// pressed after. With no video ready, or one that fails to show, the
+// `noVideoNotice` shows instead, and the press costs nothing.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,8 @@ class ZEM_OfferWall : public engine::Component {
   // Whether offer `offer` has something to pay on this screen now.
   bool canPayNow(const Rewarded_Videos_Properties& offer, const ZEM_GameController* controller) const;
   void showOffers(bool on, bool onlyThosePaying);
+  // Pays offer `index`, then hides the offers.
+  void payOffer(int32_t index);
   bool hasOffer(int32_t index) const {
     return index >= 0 && index < static_cast<int32_t>(videosProperties.size());
   }

@@ -702,6 +702,8 @@ TEST_F(AdsTest, CreativesRotateAndADamagedFileDrawsPlain) {
        {plain, "Fine", plain}, "ads[0].pitch", false},
       {"a picture outside the content", std::string(R"({"ads": [{"pitch": "P", "picture": "../../etc/passwd"}]})"),
        {"P", "P", "P"}, "ads[0].picture", false},
+      {"a landing that is no scene's name", std::string(R"({"ads": [{"pitch": "P", "opens": "../scenes/x"}]})"),
+       {"P", "P", "P"}, "ads[0].opens", false},
       {"a picture that is not there", std::string(R"({"ads": [{"pitch": "P"}], "art": {"close": "art/no/such.png"}})"),
        {"P", "P", "P"}, "art.close", false},
   };

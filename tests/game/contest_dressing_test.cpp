@@ -80,6 +80,22 @@ TEST(ContestBuying, ABonusItemPaysOnceThenIsOnlyWorn) {
   EXPECT_EQ(host.screen().readyCount, 2);
 }
 
+TEST(ContestBuying, ALockedItemWithNoWayToOpenStaysLockedAndPaysNothing) {
+  ContestHost host;
+  SaveData::Instance().Coins = 50;
+  host.openSetUp();
+  const nlohmann::json before = savedProgress();
+  LogCapture log;
+  host.pressItem("DressRow", "D4");
+  EXPECT_TRUE(host.item("DressRow", "D4").isLocked);
+  EXPECT_EQ(SaveData::Instance().Coins, 50);
+  EXPECT_EQ(savedProgress(), before);
+  EXPECT_TRUE(host.shown(ContestHost::itemPath("DressRow", "D4") + "/Coin")) << "its badge stays as the scene has it";
+  EXPECT_EQ(host.image(kPlayer + "Dress").sprite(), nullptr) << "nothing worn";
+  EXPECT_EQ(host.played("bonus"), 0);
+  EXPECT_TRUE(log.contains("has no way to open"));
+}
+
 // ---------------------------------------------------------------- wearing
 
 TEST(ContestWearing, ThePreviewOpensAfterTenWears) {
@@ -342,7 +358,9 @@ TEST(ContestInterstitials, AVideoTenSecondsAfterAnInterstitialChangesNothing) {
   Screen& s = host.screen();
   s.ZorivUniCornGame_StartPlaying();
   host.stepSeconds(40.1);
-  host.pressItem("DressRow", "D0");  // t = 0: the next is allowed at 40 s
+  host.pressItem("DressRow", "D0");  // t = 0: the next is allowed at 40 s of game time
+  const double pressedAt = host.engine().time().time;
+  auto gameSecondsSincePress = [&] { return host.engine().time().time - pressedAt; };
   host.stepSeconds(2.5);
   ASSERT_EQ(host.network().fullScreenFormat(), AdFormat::Interstitial);
   host.click("name:AdClose");
@@ -350,7 +368,8 @@ TEST(ContestInterstitials, AVideoTenSecondsAfterAnInterstitialChangesNothing) {
   s.ZorivUniCornGame_OnRewardedVideoComplete();  // t = 10
   host.stepSeconds(3);
   EXPECT_FALSE(s.canShowInterstitial) << "no flip of its own";
-  host.stepSeconds(27.2);  // t = 40.2
+  // The interstitial's time in front is no game time.
+  ASSERT_TRUE(host.stepUntil([&] { return gameSecondsSincePress() >= 40.2; }, 60 * 40));
   EXPECT_TRUE(s.canShowInterstitial);
   host.stepSeconds(3);
   EXPECT_TRUE(s.canShowInterstitial) << "and none pending";

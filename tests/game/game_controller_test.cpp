@@ -167,8 +167,8 @@ TEST(GameControllerSetUp, ShowsTheLevelAndDressesTheChosenCharacter) {
     });
     EXPECT_EQ(s.text("Canvas/TopBar/Level"), "2");
     EXPECT_EQ(s.text("Canvas/TopBar/Coins"), "345");
-    EXPECT_EQ(s.shown("Canvas/TopBar/ClockBox"), c.timed);
-    EXPECT_EQ(s.text(kClock), "00 : 30");
+    EXPECT_TRUE(s.shown("Canvas/TopBar/ClockBox")) << "a clock, or the play time against the par";
+    EXPECT_EQ(s.text(kClock), c.timed ? "00 : 30" : "00 : 00");
 
     // The chosen level's content and character, in every kind of level.
     EXPECT_TRUE(s.shown("Level2"));
@@ -441,18 +441,25 @@ TEST(GameControllerFailure, TimeUpPaysExactlyTheLoseRewardAndSavesIt) {
   EXPECT_EQ(SaveData::Instance().Coins, 720);
 }
 
-TEST(GameControllerFailure, AClockThatDoesNotFailStopsAtZero) {
+// A clock that does not fail the level is its three-star target: once out,
+// it counts the time over, and finishing then earns one star.
+TEST(GameControllerFailure, AClockThatDoesNotFailCountsTheTimeOverForOneStar) {
   LevelScreen s;
   s.openLevel(0, [](Gameplay_Level_Props& l) {
     l.timeInSeconds = 2;
     l.failOnTimeUp = false;
   });
   s.ticks(2);
-  s.stepSeconds(3);
   EXPECT_EQ(s.text(kClock), "00 : 00");
+  s.stepSeconds(3.05);
+  EXPECT_EQ(s.text(kClock), "+00 : 03") << "the time over, counting up";
   EXPECT_EQ(SaveData::Instance().Coins, 700);
   EXPECT_FALSE(s.shown("Canvas/LevelFailPanel"));
-  EXPECT_EQ(s.tickSounds(), 2);
+  EXPECT_EQ(s.tickSounds(), 2) << "no ticks over time";
+  s.ctrl().LevelComplete();
+  EXPECT_EQ(s.ctrl().levelStars, 1);
+  s.stepSeconds(2);
+  EXPECT_EQ(s.text(kClock), "+00 : 03") << "and stops with the level";
 }
 
 // ---------------------------------------------------------------- ways out

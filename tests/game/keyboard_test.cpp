@@ -19,6 +19,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/platform/os_services.h"
 #include "engine/runner/script.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "game/game_types.h"
 #include "game/screens/key_action.h"
@@ -136,6 +137,32 @@ TEST_F(Keys, TheConsentPromptAnswersEscapeWithNotNowAndEnterWithAccept) {
         nlohmann::json::parse(testing_support::fileText(fresh.dataDir() / "settings.json"), nullptr, false);
     const int stored = settings.is_object() && settings.contains("IsFirstTime") ? settings["IsFirstTime"].get<int>() : -100;
     EXPECT_EQ(stored, c.stored);
+  }
+}
+
+// The How to Play panel of every level that opens with one has a way back:
+// Escape, or its Menu button, leaves for level selection as the pause
+// panel's Menu does; the clock never starts.
+TEST(HowToPlay, EscapeOrMenuLeavesEveryHowToPlayPanel) {
+  for (const char* salon : {"SalonMode1", "SalonMode2", "SalonMode3"}) {
+    for (int level : {0, 2}) {  // the levels that open with their instruction
+      for (bool byKey : {true, false}) {
+        SCOPED_TRACE(std::string(salon) + " level " + std::to_string(level + 1) + (byKey ? ", Escape" : ", Menu"));
+        TestHost host({}, registerGameTypes);
+        GameManager::Instance().selectedLevel = level;
+        ASSERT_TRUE(host.load(salon));
+        host.step(3);
+        ASSERT_TRUE(host.object("LevelScreen/Canvas/InstructionPanel").activeInHierarchy());
+        if (byKey) {
+          host.engine().service<engine::Keyboard>().inject(*engine::parseKeyChord("Escape"));
+          host.step();
+        } else {
+          host.click("LevelScreen/Canvas/InstructionPanel/Menu");
+        }
+        EXPECT_FALSE(host.object("LevelScreen/Canvas/PausePanel").activeInHierarchy()) << "not the pause panel";
+        ASSERT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == "MyLevelSelection"; }, 300));
+      }
+    }
   }
 }
 

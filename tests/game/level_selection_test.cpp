@@ -3,7 +3,9 @@
 // slide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,9 +35,13 @@ constexpr int kSlideFrames = 13;  // a 0.2 s slide at 60 frames a second, and a 
 
 struct LevelsHost : TestHost {
   // `levelsUnlocked`: the progress file the screen finds, as a player's earlier visits left it.
-  explicit LevelsHost(const std::string& scene = "MyLevelSelection", std::optional<int> levelsUnlocked = {})
+  // `file`, when given, is the whole progress file instead.
+  explicit LevelsHost(const std::string& scene = "MyLevelSelection", std::optional<int> levelsUnlocked = {},
+                      const std::string& file = "")
       : TestHost(kContent, registerGameTypes) {
-    if (levelsUnlocked) {
+    if (!file.empty()) {
+      std::ofstream(VELMORA_SaveLoad::filePath()) << file;
+    } else if (levelsUnlocked) {
       std::ofstream(VELMORA_SaveLoad::filePath()) << R"({"LevelsUnlocked": )" << *levelsUnlocked << "}";
     }
     if (!load(scene)) throw std::runtime_error("cannot load " + scene);
@@ -178,72 +184,117 @@ void turnTo(LevelsHost& host, int card) {
   host.step(kSlideFrames);
 }
 
-TEST(LevelCards, ABadgePlaysItsLevelWithTheCardsGuestInTheCardsSalon) {
-  struct Case { int card; int level; const char* scene; };
+// A progress file of a player who has played on since salons kept their own
+// levels: `salonMode3` is that salon's level list as JSON.
+std::string salonFile(const std::string& salonMode3, int levelsUnlocked = 1, const std::string& more = "") {
+  return R"({"LevelsUnlocked": )" + std::to_string(levelsUnlocked) +
+         R"(, "SalonProgress": {"derived": true, "SalonMode3": )" + salonMode3 + "}" + more + "}";
+}
+
+TEST(LevelCards, ABadgePlaysItsLevelWithTheChosenGuestInTheCardsSalon) {
+  struct Case { int card; int level; const char* scene; int guest; const char* players; int seated; };
+  const std::string open3 = R"(, "Players": [{"isLocked": false}, {"isLocked": true}, {"isLocked": false}])";
   const std::vector<Case> cases = {
-      {0, 1, "SalonMode3"}, {0, 2, "SalonMode3"}, {0, 3, "SalonMode3"}, {1, 1, "SalonMode2"}, {2, 3, "SalonMode1"}};
+      {0, 1, "SalonMode3", 0, "", 0},   {0, 2, "SalonMode3", 2, "", 2}, {0, 3, "SalonMode3", 2, "", 2},
+      {1, 1, "SalonMode2", 2, "", 2},   {2, 3, "SalonMode1", 2, "", 2},
+      {1, 1, "SalonMode2", 1, "", 0},   // chosen, but still locked (an edited file): the first guest
+      {1, 1, "SalonMode2", 7, "", 0}};  // no such guest
   for (const Case& c : cases) {
-    const std::string what = badge(c.card, c.level);
-    LevelsHost host("MyLevelSelection", 3);
+    const std::string what = badge(c.card, c.level) + " with guest " + std::to_string(c.guest);
+    LevelsHost host("MyLevelSelection", {},
+                    R"({"LevelsUnlocked": 3, "SelectedGuest": )" + std::to_string(c.guest) + open3 + "}");
     leaveStaleChoice();
     turnTo(host, c.card);
-    host.click(what);
+    host.click(badge(c.card, c.level));
     const GameManager& gm = GameManager::Instance();
     EXPECT_EQ(gm.selectedLevel, c.level - 1) << what;
-    EXPECT_EQ(gm.selectedPlayer, c.card) << what << ": the guest on the card";
-    EXPECT_EQ(gm.selectedTexture, c.card) << what << ": and her skin";
+    EXPECT_EQ(gm.selectedPlayer, c.seated) << what << ": the chosen guest";
+    EXPECT_EQ(gm.selectedTexture, c.seated) << what << ": and her skin";
     EXPECT_TRUE(host.object("Canvas/Loading").activeSelf()) << what;
     EXPECT_NEAR(host.framesUntil(c.scene), 4 * 60 - 1, 2) << what;
   }
 }
 
-TEST(LevelCards, BadgesOpenAsTheProgressOpensLevels) {
-  for (int unlocked : {1, 2, 3}) {
-    LevelsHost host("MyLevelSelection", unlocked);
+// Level i + 1 of a salon opens once its level i is completed there; an older
+// file's one number opens the same levels in every salon.
+TEST(LevelCards, BadgesOpenAsEachSalonsProgressOpensLevels) {
+  struct Case { const char* what; std::string file; std::vector<std::vector<bool>> open; std::vector<int> stars; };
+  const std::vector<Case> cases = {
+      {"an older file, 1 open", R"({"LevelsUnlocked": 1})", {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, {0, 0, 0}},
+      {"an older file, 2 open", R"({"LevelsUnlocked": 2})", {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, {0, 0, 0}},
+      {"an older file, 3 open", R"({"LevelsUnlocked": 3})", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {0, 0, 0}},
+      {"one salon's level 1 done", salonFile(R"([{"completed": true, "bestStars": 2}, {"opened": true}])", 2),
+       {{1, 1, 0}, {1, 0, 0}, {1, 0, 0}}, {2, 0, 0}},
+      {"stars out of range", salonFile(R"([{"completed": true, "bestStars": 9}, {"opened": true, "bestStars": -3}])"),
+       {{1, 1, 0}, {1, 0, 0}, {1, 0, 0}}, {3, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    LevelsHost host("MyLevelSelection", {}, c.file);
     for (int card = 0; card < 3; ++card) {
       for (int level = 1; level <= 3; ++level) {
-        const std::string what = badge(card, level) + " with " + std::to_string(unlocked) + " open";
-        const bool open = level <= unlocked;
-        EXPECT_EQ(host.component<engine::Button>(badge(card, level)).interactable(), open) << what;
+        const std::string what = badge(card, level) + " with " + c.what;
+        const bool open = c.open[card][level - 1];
+        EXPECT_TRUE(host.component<engine::Button>(badge(card, level)).interactable()) << what << ": pressable";
         EXPECT_EQ(host.object(badge(card, level) + "/Lock").activeSelf(), !open) << what;
         EXPECT_NEAR(host.component<engine::Text>(badge(card, level) + "/Number").color().a, open ? 1 : 0.5f, 1e-3f)
             << what;
       }
     }
+    EXPECT_EQ(host.component<LevelCardButton>(badge(0, 1)).stars->stars, c.stars[0]) << c.what;
+    EXPECT_EQ(host.component<LevelCardButton>(badge(0, 2)).stars->stars, c.stars[1]) << c.what;
   }
 }
 
-TEST(LevelCards, ALockedBadgeDoesNothing) {
+TEST(LevelCards, ALockedBadgeShakesAndSaysWhatOpensIt) {
   LevelsHost host("MyLevelSelection", 2);
   leaveStaleChoice();
+  const float restX = host.at(badge(0, 3)).x;
   LogCapture log;
   host.click(badge(0, 3));
-  host.component<LevelCardButton>(badge(0, 3)).Play();  // pressed some other way than the pointer
   EXPECT_TRUE(log.contains("level 3 is not open"));
+  const std::string note = panel(0) + "/LockedNote";
+  EXPECT_TRUE(host.object(note).activeInHierarchy());
+  EXPECT_EQ(host.component<engine::Text>(note + "/Text").text(), "Complete level 2 to open level 3");
+  float furthest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    host.step();
+    furthest = std::max(furthest, std::abs(host.at(badge(0, 3)).x - restX));
+  }
+  EXPECT_GT(furthest, 4) << "it shakes";
+  host.step(30);
+  EXPECT_NEAR(host.at(badge(0, 3)).x, restX, 1e-3f) << "and comes to rest where it was";
   EXPECT_EQ(GameManager::Instance().selectedLevel, 7);
   EXPECT_EQ(GameManager::Instance().selectedPlayer, 5);
   EXPECT_FALSE(host.object("Canvas/Loading").activeSelf());
   host.step(300);
   EXPECT_EQ(host.scene(), "MyLevelSelection");
+  EXPECT_FALSE(host.object(note).activeInHierarchy()) << "the note goes after a while";
 }
 
-TEST(LevelCards, PlayOpensTheHighestOpenLevel) {
-  struct Case { int unlocked; int level; bool warned; };
+// The card's Play: the salon's first level without three stars, or its last.
+TEST(LevelCards, PlayOpensTheFirstLevelWithoutThreeStars) {
+  struct Case { const char* what; std::string file; int level; };
   const std::vector<Case> cases = {
-      {1, 0, false}, {2, 1, false}, {3, 2, false},
-      {9, 2, false},  // more open than the salon has
-      {0, 0, true}, {-4, 0, true},  // a damaged count: level 1 stays open
+      {"a fresh start", "", 0},
+      {"level 1 with three stars", salonFile(R"([{"completed": true, "bestStars": 3}, {"opened": true}])"), 1},
+      {"level 1 with two stars", salonFile(R"([{"completed": true, "bestStars": 2}, {"opened": true}])"), 0},
+      {"levels 1 and 2 with three", salonFile(R"([{"completed": true, "bestStars": 3},
+          {"opened": true, "completed": true, "bestStars": 3}, {"opened": true}])"), 2},
+      {"every level with three", salonFile(R"([{"completed": true, "bestStars": 3},
+          {"opened": true, "completed": true, "bestStars": 3}, {"opened": true, "completed": true, "bestStars": 3}])"), 2},
+      {"level 2 skipped", salonFile(R"([{"completed": true, "bestStars": 3}, {"opened": true}, {"opened": true}])"), 1},
+      {"three stars on a level an edited file never opened",
+       salonFile(R"([{"completed": true, "bestStars": 3}, {"bestStars": 3}, {"opened": true}])"), 0},
+      {"an older file, 9 open", R"({"LevelsUnlocked": 9})", 0},
+      {"an older file, a damaged count", R"({"LevelsUnlocked": -4})", 0},
   };
   for (const Case& c : cases) {
-    LogCapture log;
-    LevelsHost host("MyLevelSelection", c.unlocked);
+    LevelsHost host("MyLevelSelection", {}, c.file);
     leaveStaleChoice();
-    EXPECT_EQ(log.contains("level 1 stays open"), c.warned) << c.unlocked;
-    EXPECT_TRUE(host.component<engine::Button>(badge(0, 1)).interactable()) << c.unlocked;
     host.click(panel(0) + "/Play");
-    EXPECT_EQ(GameManager::Instance().selectedLevel, c.level) << c.unlocked;
-    EXPECT_EQ(GameManager::Instance().selectedPlayer, 0) << c.unlocked;
-    EXPECT_GT(host.framesUntil("SalonMode3"), 0) << c.unlocked;
+    EXPECT_EQ(GameManager::Instance().selectedLevel, c.level) << c.what;
+    EXPECT_EQ(GameManager::Instance().selectedPlayer, 0) << c.what;
+    EXPECT_GT(host.framesUntil("SalonMode3"), 0) << c.what;
   }
 }
 
@@ -336,7 +387,7 @@ TEST(LevelCards, TheGamesCardsRunFromWashAndDryToStraightenAndColour) {
     ASSERT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == cards[i].salon; }, 5 * 60))
         << "card " << i << " is still on '" << host.engine().scenes().activeSceneName() << "'";
     EXPECT_EQ(GameManager::Instance().selectedLevel, 0) << cards[i].title;
-    EXPECT_EQ(GameManager::Instance().selectedPlayer, i) << cards[i].title;
+    EXPECT_EQ(GameManager::Instance().selectedPlayer, 0) << cards[i].title << ": no guest chosen yet, the first";
     host.step();
     // The salon may add its level after a dot ("Wash & Dry · Level"); the treatment's name is the card's.
     const std::string salonTitle = host.component<engine::Text>("LevelScreen/Canvas/TopBar/Title").text();
@@ -344,45 +395,113 @@ TEST(LevelCards, TheGamesCardsRunFromWashAndDryToStraightenAndColour) {
   }
 }
 
-// The salons take the guests of character selection in its order, so card i
-// must picture character selection's guest i.
-TEST(LevelCards, EachGameCardPicturesTheGuestItHandsOver) {
-  auto scene = [](const std::string& name) {
-    std::ifstream in(std::string(SALON_SOURCE_DIR) + "/content/scenes/" + name + ".json");
-    return nlohmann::json::parse(in);
-  };
-  auto child = [](const nlohmann::json& parent, const std::string& name) {
-    for (const nlohmann::json& o : parent.value("children", nlohmann::json::array()))
-      if (o.value("name", "") == name) return o;
-    ADD_FAILURE() << "no '" << name << "' under '" << parent.value("name", "") << "'";
-    return nlohmann::json::object();
-  };
-  auto at = [&](const nlohmann::json& file, const std::string& path) {
-    nlohmann::json o = {{"children", file["objects"]}};
-    for (size_t from = 0; from <= path.size();) {
-      const size_t to = std::min(path.find('/', from), path.size());
-      o = child(o, path.substr(from, to - from));
-      from = to + 1;
+nlohmann::json gameScene(const std::string& name) {
+  std::ifstream in(std::string(SALON_SOURCE_DIR) + "/content/scenes/" + name + ".json");
+  return nlohmann::json::parse(in);
+}
+
+nlohmann::json objectAt(const nlohmann::json& file, const std::string& path) {
+  nlohmann::json o = {{"children", file["objects"]}};
+  for (size_t from = 0; from <= path.size();) {
+    const size_t to = std::min(path.find('/', from), path.size());
+    const std::string name = path.substr(from, to - from);
+    nlohmann::json found;
+    for (const nlohmann::json& c : o.value("children", nlohmann::json::array()))
+      if (found.is_null() && c.value("name", "") == name) found = c;  // the first answers, as in the engine
+    if (found.is_null()) {
+      ADD_FAILURE() << "no '" << name << "' on the way to '" << path << "'";
+      return nlohmann::json::object();
     }
-    return o;
-  };
-  // Each picture layer as its object name, sprite and tint.
-  auto layers = [](const nlohmann::json& figure) {
-    std::vector<std::string> out;
-    for (const nlohmann::json& layer : figure.value("children", nlohmann::json::array()))
-      for (const nlohmann::json& c : layer["components"])
-        if (c["type"] == "Image")
-          out.push_back(layer.value("name", "") + " " + c["fields"].value("sprite", "") + " " +
-                        c["fields"].value("color", ""));
-    return out;
-  };
-  const nlohmann::json levels = scene("MyLevelSelection");
-  const nlohmann::json guests = scene("MyPlayerSelection");
-  for (int i = 0; i < 3; ++i) {
-    const std::vector<std::string> shown = layers(at(levels, panel(i) + "/Guest"));
-    EXPECT_FALSE(shown.empty()) << "card " << i;
-    EXPECT_EQ(shown, layers(at(guests, "Canvas/Stage/Character" + std::to_string(i)))) << "card " << i;
+    o = found;
+    from = to + 1;
   }
+  return o;
+}
+
+// Each picture layer of a figure as its object name, sprite and tint.
+std::vector<std::string> layersOf(const nlohmann::json& figure) {
+  std::vector<std::string> out;
+  for (const nlohmann::json& layer : figure.value("children", nlohmann::json::array()))
+    for (const nlohmann::json& c : layer["components"])
+      if (c["type"] == "Image")
+        out.push_back(layer.value("name", "") + " " + c["fields"].value("sprite", "") + " " +
+                      c["fields"].value("color", ""));
+  return out;
+}
+
+// Every card pictures the chosen guest as character selection pictures her,
+// under her name, and only her.
+TEST(LevelCards, EachGameCardPicturesTheChosenGuest) {
+  const nlohmann::json levels = gameScene("MyLevelSelection");
+  const nlohmann::json selection = gameScene("MyPlayerSelection");
+  const nlohmann::json& guests = selection["objects"][0]["components"][0]["fields"]["playerProps"];
+  ASSERT_EQ(guests.size(), 3u);
+  for (int guest = 0; guest < 3; ++guest) {
+    const std::vector<std::string> picture =
+        layersOf(objectAt(selection, "Canvas/Stage/Character" + std::to_string(guest)));
+    TestHost host({}, registerGameTypes);
+    std::ofstream(VELMORA_SaveLoad::filePath())
+        << R"({"SelectedGuest": )" << guest
+        << R"(, "Players": [{"isLocked": false}, {"isLocked": false}, {"isLocked": false}]})";
+    ASSERT_TRUE(host.load("MyLevelSelection"));
+    host.step();
+    for (int card = 0; card < 3; ++card) {
+      const std::string what = "card " + std::to_string(card) + ", guest " + std::to_string(guest);
+      EXPECT_EQ(host.component<engine::Text>(panel(card) + "/Name").text(), guests[guest]["playerName"]) << what;
+      for (int figure = 0; figure < 3; ++figure) {
+        const std::string path = panel(card) + "/Guest/Figure" + std::to_string(figure);
+        EXPECT_EQ(host.object(path).activeSelf(), figure == guest) << what << ", figure " << figure;
+        if (figure == guest) EXPECT_EQ(layersOf(objectAt(levels, path)), picture) << what;
+      }
+    }
+  }
+}
+
+// Each card lists exactly the tools of the level its Play opens: every tool
+// that level's treatment hands her, and no other.
+TEST(LevelCards, EachGameCardListsTheToolsOfItsLevels) {
+  const std::map<std::string, std::string> shownAs = {
+      {"ShampoDrag", "shampoo"}, {"Shawer", "shower"}, {"Towel", "towel"},   {"Dryer", "dryer"},
+      {"Comb", "comb"},          {"Scissor", "scissors"}, {"StraightLotion", "lotion"}};
+  const nlohmann::json levels = gameScene("MyLevelSelection");
+  for (int card = 0; card < 3; ++card) {
+    const nlohmann::json play = objectAt(levels, panel(card) + "/Play");
+    nlohmann::json fields;
+    for (const nlohmann::json& c : play["components"])
+      if (c["type"] == "LevelCardButton") fields = c["fields"];
+    const std::string salon = std::vector<std::string>{"SalonMode3", "SalonMode2", "SalonMode1"}.at(fields["levelButton"]);
+    const nlohmann::json salonScene = gameScene(salon);
+    ASSERT_EQ(fields["toolLines"].size(), 3u) << salon;
+    for (int level = 1; level <= 3; ++level) {
+      std::vector<std::string> tools;
+      int colours = 0;
+      const nlohmann::json levelObject = objectAt(salonScene, "Level" + std::to_string(level));
+      for (const nlohmann::json& c : levelObject["components"]) {
+        if (c["type"] != "TreatmentSteps") continue;
+        for (const nlohmann::json& step : c["fields"]["steps"]) {
+          const std::string tool = step["tool"].get<std::string>().substr(step["tool"].get<std::string>().rfind('/') + 1);
+          if (tool.ends_with("Bottle")) {
+            ++colours;
+          } else {
+            ASSERT_TRUE(shownAs.count(tool)) << tool;
+            if (std::find(tools.begin(), tools.end(), shownAs.at(tool)) == tools.end()) tools.push_back(shownAs.at(tool));
+          }
+        }
+      }
+      if (colours) tools.push_back(colours == 1 ? "1 colour" : std::to_string(colours) + " colours");
+      std::string line = "Level " + std::to_string(level) + ": ";
+      for (size_t i = 0; i < tools.size(); ++i) line += (i ? ", " : "") + tools[i];
+      EXPECT_EQ(fields["toolLines"][level - 1], line) << salon;
+    }
+  }
+  // And the line shown is the one of the level Play opens.
+  TestHost host({}, registerGameTypes);
+  std::ofstream(VELMORA_SaveLoad::filePath())
+      << R"({"SalonProgress": {"derived": true, "SalonMode1": [{"completed": true, "bestStars": 3}, {"opened": true}]}})";
+  ASSERT_TRUE(host.load("MyLevelSelection"));
+  host.step();
+  EXPECT_EQ(host.component<engine::Text>(panel(0) + "/Line").text(), "Level 2: shampoo, shower, towel, dryer");
+  EXPECT_EQ(host.component<engine::Text>(panel(1) + "/Line").text(), "Level 1: comb, scissors");
 }
 
 }  // namespace

@@ -60,10 +60,11 @@ TEST(ModeSelectionStart, ShowsCoinsAndLocksAndStoresTheSceneFlags) {
   ModeScreen s;
   s.open(700);
   EXPECT_EQ(s.coinsText(), "700");
-  const nlohmann::json players = savedFile()["Players"];
-  ASSERT_EQ(players.size(), 4u);
+  const nlohmann::json modes = savedFile()["StudioLocks"]["Modes"];
+  ASSERT_EQ(modes.size(), 4u);
   const std::vector<bool> locked = {false, true, false, true};
-  for (size_t i = 0; i < locked.size(); ++i) EXPECT_EQ(players[i]["isLocked"], locked[i]) << "mode " << i;
+  for (size_t i = 0; i < locked.size(); ++i) EXPECT_EQ(modes[i], locked[i]) << "mode " << i;
+  EXPECT_EQ(savedFile()["Players"], nlohmann::json::array()) << "the guests' locks are not the studios'";
 
   EXPECT_FALSE(s.shown("Canvas/ModePanel/Mode0/CoinLock"));
   EXPECT_FALSE(s.shown("Canvas/ModePanel/Mode0/VideoLock"));
@@ -76,8 +77,7 @@ TEST(ModeSelectionStart, ShowsCoinsAndLocksAndStoresTheSceneFlags) {
 
 TEST(ModeSelectionStart, StoredFlagsWinOverTheScene) {
   ModeScreen s;
-  SaveData::Instance().Players.resize(2);  // entries 0 and 1 stored as locked (the default)
-  SaveData::Instance().Players[1].isLocked = false;
+  SaveData::Instance().StudioLocks.Modes = {true, false};  // entry 0 stored as locked
   s.open();
   EXPECT_TRUE(s.mode(0).isLocked) << "the stored entry wins over the scene's open mode 0";
   EXPECT_FALSE(s.mode(1).isLocked);
@@ -96,7 +96,7 @@ TEST(ModeSelectionCoins, BuyingOpensTheModeWithoutStartingIt) {
   EXPECT_EQ(s.coinsText(), "200");
   const nlohmann::json saved = savedFile();
   EXPECT_EQ(saved["Coins"], 200);
-  EXPECT_EQ(saved["Players"][1]["isLocked"], false);
+  EXPECT_EQ(saved["StudioLocks"]["Modes"][1], false);
   EXPECT_FALSE(s.shown("Canvas/ModePanel/Mode1/CoinLock"));
   EXPECT_FALSE(s.screen().loadNow);
   EXPECT_TRUE(s.shown("Canvas/ModePanel"));
@@ -122,7 +122,7 @@ TEST(ModeSelectionCoins, TooFewCoinsShowsTheNoticeAndSavesNothing) {
   EXPECT_TRUE(s.mode(1).isLocked);
   EXPECT_EQ(SaveData::Instance().Coins, 400);
   EXPECT_EQ(savedFile()["Coins"], 400);
-  EXPECT_EQ(savedFile()["Players"][1]["isLocked"], true);
+  EXPECT_EQ(savedFile()["StudioLocks"]["Modes"][1], true);
   EXPECT_EQ(std::filesystem::last_write_time(VELMORA_SaveLoad::filePath()), before);
   EXPECT_EQ(SaveData::Instance().hashOfSaveData, digest);
   EXPECT_FALSE(s.screen().loadNow);
@@ -149,8 +149,7 @@ TEST(ModeSelectionLoading, EachModeOpensItsSceneWhenTheBarIsFull) {
   for (const Case& c : {Case{0, "FashionStyle"}, Case{1, "IndianStyle"}, Case{2, "RedCarpetStyle"}}) {
     SCOPED_TRACE(c.scene);
     ModeScreen s;
-    SaveData::Instance().Players.resize(3);
-    for (PlayerProps& p : SaveData::Instance().Players) p.isLocked = false;
+    SaveData::Instance().StudioLocks.Modes = {false, false, false};
     s.open();
     s.pressMode(c.mode);
     s.stepSeconds(3.8);
@@ -189,8 +188,7 @@ TEST(ModeSelectionLoading, AModeThatCannotOpenGivesTheRowBack) {
   for (const Case& c : {Case{0, "no scene file", 0.2}, Case{2, "a scene that does not load", 4.2}}) {
     SCOPED_TRACE(c.why);
     TestHost host(content, registerGameTypes);
-    SaveData::Instance().Players.resize(3);
-    for (PlayerProps& p : SaveData::Instance().Players) p.isLocked = false;
+    SaveData::Instance().StudioLocks.Modes = {false, false, false};
     ASSERT_TRUE(host.load("ModeSelection"));
     host.step();
     LogCapture log;
@@ -261,7 +259,7 @@ TEST(ModeSelectionRewards, VideoModeStaysLockedUntilTheVideoIsWatched) {
 
   s.screen().OnRewardedVideoComplete();  // what the ad manager will raise once it exists
   EXPECT_FALSE(s.mode(3).isLocked);
-  EXPECT_EQ(savedFile()["Players"][3]["isLocked"], false);
+  EXPECT_EQ(savedFile()["StudioLocks"]["Modes"][3], false);
   EXPECT_FALSE(s.shown("Canvas/ModePanel/Mode3/VideoLock"));
 }
 
@@ -274,22 +272,43 @@ TEST(ModeSelectionRewards, ARecordedModeOutsideTheStoredListIsLoggedNotRead) {
     LogCapture log;
     s.screen().OnRewardedVideoComplete();
     EXPECT_TRUE(log.contains("rewarded mode " + std::to_string(mode)));
-    EXPECT_EQ(SaveData::Instance().Players.size(), 4u);
+    EXPECT_EQ(SaveData::Instance().StudioLocks.Modes.size(), 4u);
     EXPECT_EQ(s.screen().rewardType, RewardType::none);
   }
 }
 
 // ---------------------------------------------------------------- shared locks
 
-TEST(ModeSelectionSharedLocks, BuyingAModeOpensTheCharacterOfTheSameIndex) {
+TEST(ModeSelectionOwnLocks, BuyingAModeOpensNoGuest) {
   ModeScreen s;
   s.open(700);
   s.pressMode(1);
+  ASSERT_FALSE(s.mode(1).isLocked);
   ASSERT_TRUE(s.load("MyPlayerSelection"));
   s.step();
   s.click("Canvas/Stage/Right");
-  EXPECT_TRUE(s.object("Canvas/Side/Play").activeSelf()) << "character 1 shares entry 1";
-  EXPECT_FALSE(s.object("Canvas/Side/Buy").activeSelf());
+  EXPECT_FALSE(s.object("Canvas/Side/Play").activeSelf()) << "guest 1 keeps her own lock";
+  EXPECT_TRUE(s.object("Canvas/Side/Buy").activeSelf());
+}
+
+// A file from before the studios had locks of their own: whatever the shared
+// list had open stays open, for the studios and for the guests.
+TEST(ModeSelectionOwnLocks, AnOlderFilesSharedListOpensTheSameStudios) {
+  ModeScreen s;
+  std::ofstream(VELMORA_SaveLoad::filePath())
+      << R"({"Players": [{"isLocked": false}, {"isLocked": true}, {"isLocked": true}, {"isLocked": false}]})";
+  s.open(700);
+  EXPECT_FALSE(s.mode(0).isLocked);
+  EXPECT_TRUE(s.mode(1).isLocked);
+  EXPECT_TRUE(s.mode(2).isLocked) << "the stored entry wins over the scene, as it did";
+  EXPECT_FALSE(s.mode(3).isLocked) << "opened before: stays open";
+  EXPECT_EQ(savedFile()["StudioLocks"]["Modes"], nlohmann::json({false, true, true, false}));
+  EXPECT_EQ(savedFile()["Players"].size(), 4u) << "the guests keep the list";
+  // Copied once: a guest bought afterwards opens no studio.
+  SaveData::Instance().Players[1].isLocked = false;
+  VELMORA_SaveLoad::SaveProgress();
+  s.open(700);
+  EXPECT_TRUE(s.mode(1).isLocked);
 }
 
 }  // namespace

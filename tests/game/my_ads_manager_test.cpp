@@ -247,7 +247,7 @@ TEST(MyAdsManagerRewarded, AnActionIsPaidInsteadOfTheEventOneSecondAfterTheRewar
   EXPECT_EQ(actionCalls, 1);
 }
 
-TEST(MyAdsManagerRewarded, AStoredActionWaitsForTheNextWatchedVideo) {
+TEST(MyAdsManagerRewarded, AnOfferNotShownIsDroppedWithItsNoticeAndTheNextVideoPaysItsOwn) {
   struct Case {
     const char* name;
     NetworkConfig config;
@@ -263,20 +263,24 @@ TEST(MyAdsManagerRewarded, AStoredActionWaitsForTheNextWatchedVideo) {
     std::vector<std::string> calls;
     RewardScreen& screen = host.screen("Screen", calls);
     ads.onRewardedVideoAdCompletedEvent.subscribe(&screen, &RewardScreen::OnRewardedVideoComplete);
-    int actionCalls = 0;
+    int firstPaid = 0, notices = 0, secondPaid = 0;
 
-    ads.ShowRewardedVideos([&] { ++actionCalls; });
+    ads.ShowRewardedVideos([&] { ++firstPaid; }, [&] { ++notices; });
+    host.step();
+    EXPECT_EQ(notices, 1) << "the press is told there is no video";
     host.stepSeconds(3);
     EXPECT_FALSE(host.network().fullScreenShowing());
-    EXPECT_EQ(actionCalls, 0);
-    ASSERT_TRUE(ads.isAdmobRewardedAvailable);
+    EXPECT_FALSE(ads.rewardedAction) << "nothing is left behind for the next video";
+    ASSERT_TRUE(ads.isAdmobRewardedAvailable) << "a new video was loaded";
 
-    ads.ShowRewardedVideos();  // a plain show pays the stored action
+    ads.ShowRewardedVideos([&] { ++secondPaid; });
     ASSERT_TRUE(host.inFront(AdFormat::Rewarded));
     host.watchToEnd();
     host.stepSeconds(1.1);
-    EXPECT_EQ(actionCalls, 1);
+    EXPECT_EQ(firstPaid, 0);
+    EXPECT_EQ(secondPaid, 1);
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(notices, 1);
   }
 }
 
@@ -311,7 +315,10 @@ TEST(MyAdsManagerRewarded, EverySubscriberIsPaidInOrderWhateverAnotherDoes) {
     host.watchToEnd();
     host.stepSeconds(1.1);
     EXPECT_EQ(calls, c.paid);
-    EXPECT_TRUE(host.audible()) << "the reward still brings the sound back";
+    EXPECT_TRUE(host.silenced()) << "the video is still in front";
+    host.closeAd();
+    EXPECT_TRUE(host.audible()) << "its close brings the sound back";
+    EXPECT_EQ(calls, c.paid) << "and pays nothing more";
   }
 }
 
@@ -321,6 +328,7 @@ TEST(MyAdsManagerRewarded, AnActionThatThrowsStillGivesTheSoundBack) {
   ads.ShowRewardedVideos([] { throw std::runtime_error("the screen behind the action is gone"); });
   host.watchToEnd();
   host.stepSeconds(1.1);
+  host.closeAd();
   EXPECT_TRUE(host.audible());
   EXPECT_FALSE(ads.rewardedAction) << "spent, not paid again by the next video";
 }
@@ -373,8 +381,8 @@ TEST(MyAdsManagerAudio, TheGameIsSilentWhileAnAdIsInFrontAndHearsAgainOnEveryWay
       {"interstitial closed", Way::InterstitialClosed},
       {"interstitial failed to show", Way::InterstitialFailed},
       {"rewarded failed to show", Way::RewardedFailed},
-      {"rewarded watched: the reward, the video still in front", Way::RewardedWatched},
-      {"rewarded watched and closed", Way::RewardedClosed},
+      {"rewarded watched: paid, then closed", Way::RewardedWatched},
+      {"rewarded watched and closed before the dispatch", Way::RewardedClosed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -407,6 +415,8 @@ TEST(MyAdsManagerAudio, TheGameIsSilentWhileAnAdIsInFrontAndHearsAgainOnEveryWay
         host.watchToEnd();
         EXPECT_TRUE(host.silenced());
         host.stepSeconds(1.1);  // the reward is paid
+        EXPECT_TRUE(host.silenced()) << "paid, but the video is still in front";
+        host.closeAd();
         break;
       case Way::RewardedClosed:
         EXPECT_TRUE(host.silenced());
@@ -652,18 +662,20 @@ void leaveAndReturn(AdsHost& host, double away) {
 }
 
 TEST(MyAdsManagerAppOpen, ShownOnReturnAfterFourMinutesAwayOverAMenuOnly) {
+  enum class Before { Nothing, AdInFront, AdClosedEarly };
   struct Case {
     const char* name;
     double away;
     AdScreen screen;
-    bool otherAdWindowOpen;
+    Before before;
     bool shown;
   };
   const Case cases[] = {
-      {"3:59 away", 239, AdScreen::Menu, false, false},
-      {"4:00 away", 240, AdScreen::Menu, false, true},
-      {"over a level", 600, AdScreen::Play, false, false},
-      {"just after another ad", 600, AdScreen::Menu, true, false},
+      {"3:59 away", 239, AdScreen::Menu, Before::Nothing, false},
+      {"4:00 away, from the first start", 240, AdScreen::Menu, Before::Nothing, true},
+      {"over a level", 600, AdScreen::Play, Before::Nothing, false},
+      {"an interstitial still in front", 600, AdScreen::Menu, Before::AdInFront, false},
+      {"after a video closed early", 600, AdScreen::Menu, Before::AdClosedEarly, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -671,11 +683,19 @@ TEST(MyAdsManagerAppOpen, ShownOnReturnAfterFourMinutesAwayOverAMenuOnly) {
     MyAdsManager& ads = host.started();
     ASSERT_TRUE(ads.IsAdAvailable());
     adsForScreen(c.screen);
-    if (!c.otherAdWindowOpen) ads.SetAppOpenBool();
-    ASSERT_EQ(ads.isShowingOtherAds, c.otherAdWindowOpen);
+    if (c.before == Before::AdInFront) ads.ShowInterstitialAds();
+    if (c.before == Before::AdClosedEarly) {
+      ads.ShowRewardedVideos();
+      host.stepSeconds(1);
+      host.closeAd();
+    }
 
     leaveAndReturn(host, c.away);
     EXPECT_EQ(host.inFront(AdFormat::AppOpen), c.shown);
+    if (c.shown) {
+      EXPECT_TRUE(host.silenced()) << "the game is silent under the card too";
+      EXPECT_TRUE(host.engine().time().held) << "and its game time stands still";
+    }
   }
 }
 

@@ -227,18 +227,16 @@ TEST(PlayerSelectionLeaving, BackOpensThePreviousScene) {
 
 // ---------------------------------------------------------------- shared locks
 
-TEST(PlayerSelectionSharedLocks, BuyingACharacterOpensTheModeOfTheSameIndex) {
+TEST(PlayerSelectionOwnLocks, BuyingAGuestOpensNoStudio) {
   PlayerScreen s;
   s.open(700);
   s.click("Canvas/Stage/Right");
   s.buy();
+  ASSERT_FALSE(SaveData::Instance().Players.at(1).isLocked);
   ASSERT_TRUE(s.load("ModeSelection"));
   s.step();
-  EXPECT_FALSE(s.object("Canvas/ModePanel/Mode1/CoinLock").activeSelf());
-  s.click("Canvas/ModePanel/Mode1");
-  EXPECT_EQ(SaveData::Instance().Coins, 400) << "open: pressing it starts the mode at no cost";
-  s.stepSeconds(4.2);
-  EXPECT_EQ(s.switches.back(), "IndianStyle");
+  EXPECT_TRUE(s.object("Canvas/ModePanel/Mode1/CoinLock").activeSelf()) << "studio 1 keeps its own lock";
+  EXPECT_EQ(SaveData::Instance().StudioLocks.Modes.at(1), true);
 }
 
 }  // namespace

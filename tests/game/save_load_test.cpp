@@ -140,6 +140,7 @@ TEST_F(ProgressFile, ProgressSurvivesARestart) {
 }
 
 TEST_F(ProgressFile, ResetWritesTheSameProgressBack) {
+  VELMORA_SaveLoad::LoadProgress();  // as every run starts
   SaveData::Instance().Coins = 800;
   VELMORA_SaveLoad::SaveProgress();
   const std::string before = read();

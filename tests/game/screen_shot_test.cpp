@@ -155,6 +155,47 @@ TEST(ScreenShot, RetryHalfASecondAfterACaptureLoadsTheSalonAtFourAndAHalf) {
   EXPECT_EQ(host.scene(), "SalonMode1") << "the automatic fill never completes";
 }
 
+// The photo is of her look: the studio's buttons are hidden for the frame it
+// is taken from, and come back at once.
+TEST(ScreenShot, ThePhotoShowsTheLookNotTheControls) {
+  StudioHost host("Studio", Screen{640, 360});
+  host.capture();
+  const std::shared_ptr<engine::Texture> photo = host.shot().Taxture;
+  ASSERT_TRUE(photo);
+  // Reference 1920 x 1080 to the 640 x 360 picture: a third, y down.
+  auto at = [&](float x, float y) {
+    return photo->pixel(static_cast<int>((x + 960) / 3), static_cast<int>((540 - y) / 3));
+  };
+  auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1}; };
+  const engine::Color backdrop = rgb(0xF3, 0xD6, 0xE4);
+  struct Place { const char* what; float x, y; engine::Color colour; };
+  for (const Place& p : {Place{"Home", -800, 420, backdrop}, Place{"Retry", -600, 420, backdrop},
+                         Place{"Restart", -400, 420, backdrop}, Place{"Capture", 700, -400, backdrop},
+                         Place{"the look", -300, 100, rgb(0xB0, 0x3A, 0x6F)},
+                         Place{"the shoes", 300, -250, rgb(0x2E, 0x6F, 0xB0)}}) {
+    const engine::Color got = at(p.x, p.y);
+    EXPECT_NEAR(got.r, p.colour.r, 0.02f) << p.what;
+    EXPECT_NEAR(got.g, p.colour.g, 0.02f) << p.what;
+    EXPECT_NEAR(got.b, p.colour.b, 0.02f) << p.what;
+  }
+  for (const char* control : {"Canvas/Home", "Canvas/Retry", "Canvas/Restart"})
+    EXPECT_TRUE(host.shown(control)) << control << " is back after the photo";
+  EXPECT_FALSE(host.shown("Canvas/Capture")) << "the capture button goes, as before";
+}
+
+// Restart opens the same studio afresh behind a short bar.
+TEST(ScreenShot, RestartOpensTheStudioAfresh) {
+  StudioHost host;
+  host.step();
+  host.object("Canvas/Look").setActive(false);  // her look, changed
+  host.click("Canvas/Restart");
+  host.stepSeconds(0.5);
+  EXPECT_FALSE(host.object("Canvas/Look").activeSelf()) << "not before the bar is full";
+  host.stepSeconds(0.7);
+  EXPECT_EQ(host.scene(), "Studio");
+  EXPECT_TRUE(host.object("Canvas/Look").activeSelf()) << "the look as it was when she came in";
+}
+
 TEST(ScreenShot, ThePictureHasTheScreensSizeInPixels) {
   for (Screen screen : {Screen{1280, 720}, Screen{800, 600}}) {
     StudioHost host("Studio", screen);

@@ -27,6 +27,24 @@ TEST(StarRating, RatesByTheShareOfTheParLeft) {
   }
 }
 
+// The goals a level shows hold exactly: what the clock shows at the goal
+// earns three stars, one second short of it does not.
+TEST(StarRating, TheGoalsShownAreTheOnesRated) {
+  for (int seconds : {1, 4, 14, 17, 29, 31, 32, 47, 48, 56, 90}) {
+    SCOPED_TRACE(std::to_string(seconds) + " s");
+    const int left = StarRating::secondsLeftForThreeStars(seconds);
+    EXPECT_EQ(StarRating::Rate(static_cast<float>(left), static_cast<float>(seconds)), 3) << left << " s left";
+    EXPECT_LT(StarRating::Rate(static_cast<float>(left - 1), static_cast<float>(seconds)), 3) << left - 1 << " s left";
+    // A clock counting up shows a whole second for every moment of it.
+    const int under = StarRating::secondsTakenForThreeStars(seconds);
+    const float par = static_cast<float>(seconds);
+    EXPECT_EQ(StarRating::Rate(par - (static_cast<float>(under) - 0.001f), par), 3) << "just under " << under << " s";
+    EXPECT_LT(StarRating::Rate(par - (static_cast<float>(under) + 1.0f), par), 3) << "a second past " << under << " s";
+  }
+  EXPECT_EQ(StarRating::secondsLeftForThreeStars(-5), 0);
+  EXPECT_EQ(StarRating::secondsTakenForThreeStars(-5), 0);
+}
+
 struct StarsRow : TestHost {
   StarsRow() : TestHost({}, registerGameTypes) {
     engine::GameObject& row = engine().createObject("Stars");

@@ -416,7 +416,7 @@ TEST(DrawingMatchNextFrame, ReadBackShowsTheFrameAsItIs) {
        [](engine::GameObject& o) { o.setLocalPosition(o.localPosition() + engine::Vec3{100, 0, 0}); }},
       {"the play button recoloured", "Canvas/UI/Carousel/Panel0/Play",
        [](engine::GameObject& o) { o.getComponent<engine::Image>()->setColor({0.2f, 0.9f, 0.3f, 1}); }},
-      {"the guest given another picture", "Canvas/UI/Carousel/Panel0/Guest/Body",
+      {"the guest given another picture", "Canvas/UI/Carousel/Panel0/Guest/Figure0/Body",
        [](engine::GameObject& o) {
          o.getComponent<engine::Image>()->setSprite(engine::Asset<engine::Texture>("art/ui/panel_card.png"));
        }},

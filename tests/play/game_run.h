@@ -33,6 +33,7 @@ struct GameRun {
 struct GameRunOptions {
   bool window = true;  // else headless
   int seed = 7;
+  std::string args;  // more options ("--scene MyLevelSelection --dump FILE")
 };
 
 // The script is written to DIR/NAME.json and the trace to DIR/NAME.trace;
@@ -48,7 +49,8 @@ inline GameRun runGame(const fs::path& dir, const std::string& name, const std::
   const std::string launch = options.window ? "xvfb-run -a -s '-screen 0 1920x1080x24' " +
                                                   std::string(SALON_BINARY) + " --fixed-step"
                                             : std::string(SALON_BINARY) + " --headless";
-  const std::string cmd = launch + " --window 1280x720 --seed " + std::to_string(options.seed) + " --data-dir " +
+  const std::string cmd = launch + " --window 1280x720 --seed " + std::to_string(options.seed) + " " + options.args +
+                          " --data-dir " +
                           (dir / "data").string() + " --pictures-dir " + (dir / "pictures").string() +
                           " --script " + script.string() + " --trace " + trace.string() + " >>" +
                           (dir / "out.txt").string() + " 2>&1";

@@ -17,6 +17,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "game/core/game_manager.h"
 #include "game/game_types.h"
+#include "game/salon/star_rating.h"
 #include "tests/play/salon_player.h"
 #include "tests/support/log_capture.h"
 
@@ -177,6 +178,31 @@ TEST(SalonLayout, EveryHintRingStandsOnWhatItsToolWorksOn) {
         ASSERT_NE(outline, nullptr) << spot->path();
         EXPECT_TRUE(outline->activeInHierarchy() && outline->getComponent<engine::Image>()->enabled())
             << spot->path() << " shows where it is";
+      }
+    }
+  }
+}
+
+// Every level shows what its stars take: its clock and the seconds to keep,
+// or its play time counting up and the par to beat.
+TEST(SalonLayout, EveryLevelShowsItsClockOrItsPar) {
+  for (const char* scene : kScenes) {
+    for (int level = 0; level < 3; ++level) {
+      SCOPED_TRACE(std::string(scene) + " level " + std::to_string(level + 1));
+      Salon s(scene, level);
+      const Gameplay_Level_Props& l = s.player.controller().gameplay_Level_Props[level];
+      EXPECT_TRUE(s.object(kPanels + "TopBar/ClockBox").activeInHierarchy());
+      EXPECT_TRUE(s.object(kPanels + "TopBar/ClockBox/Goal").activeInHierarchy());
+      const std::string goal = s.component<engine::Text>(kPanels + "TopBar/ClockBox/Goal/Text").text();
+      const std::string clock = s.component<engine::Text>(kPanels + "TopBar/ClockBox/Time").text();
+      if (l.isTimeBased) {
+        EXPECT_EQ(goal, "3 stars with " + std::to_string(StarRating::secondsLeftForThreeStars(l.timeInSeconds)) +
+                            " s left");
+        EXPECT_NE(clock, "00 : 00");
+      } else {
+        EXPECT_EQ(goal, "3 stars under " + std::to_string(StarRating::secondsTakenForThreeStars(l.timeInSeconds)) +
+                            " s");
+        EXPECT_EQ(clock, "00 : 00") << "the play time, from nothing";
       }
     }
   }

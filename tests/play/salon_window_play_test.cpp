@@ -175,6 +175,22 @@ void playSalonInAWindow(const SalonCard& salon) {
   const nlohmann::json saved = nlohmann::json::parse(testing_support::fileText(dir / "data" / "SavedGame.json"), nullptr, false);
   EXPECT_EQ(saved.value("Coins", -1), expected.coins) << "the replay in the window paid otherwise";
   EXPECT_EQ(saved.value("LevelsUnlocked", -1), expected.levelsUnlocked);
+  // Her progress is this salon's: its levels done, with their stars; the
+  // other salons still start at their level 1.
+  for (const char* other : {"SalonMode1", "SalonMode2", "SalonMode3"}) {
+    const nlohmann::json levels = saved["SalonProgress"].value(other, nlohmann::json::array());
+    if (other == std::string(salon.scene)) {
+      ASSERT_EQ(levels.size(), 3u) << other;
+      for (const auto& level : levels) {
+        EXPECT_TRUE(level["completed"].get<bool>()) << other;
+        EXPECT_GE(level["bestStars"].get<int>(), 1) << other;
+      }
+      EXPECT_EQ(levels[2]["bestStars"], expected.lastStars);
+    } else {
+      for (size_t level = 1; level < levels.size(); ++level)
+        EXPECT_FALSE(levels[level]["opened"].get<bool>()) << other << " level " << level + 1;
+    }
+  }
   const nlohmann::json end = nlohmann::json::parse(testing_support::fileText(dir / "end.json"), nullptr, false);
   EXPECT_EQ(end.value("scene", ""), salon.scene) << "the replay did not end in the salon";
   std::vector<int> starsShown;
@@ -202,6 +218,14 @@ void playSalonInAWindow(const SalonCard& salon) {
     const nlohmann::json* lock = dumpedObject(again, badge);
     ASSERT_NE(lock, nullptr) << badge;
     EXPECT_EQ(lock->value("activeSelf", true), level > expected.levelsUnlocked) << badge;
+    for (int card = 0; card < 3; ++card) {
+      if (card == salon.card) continue;
+      const std::string other =
+          "Canvas/UI/Carousel/Panel" + std::to_string(card) + "/Levels/Level" + std::to_string(level) + "/Lock";
+      const nlohmann::json* otherLock = dumpedObject(again, other);
+      ASSERT_NE(otherLock, nullptr) << other;
+      EXPECT_EQ(otherLock->value("activeSelf", false), level > 1) << other << ": that salon starts at its level 1";
+    }
   }
 }
 

@@ -94,7 +94,7 @@ TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
     ASSERT_TRUE(locks.is_object()) << s.lockRecord;
     ASSERT_GE(locks["Dresslock"].size(), static_cast<size_t>(s.videoDress));
     EXPECT_FALSE(locks["Dresslock"][s.videoDress - 1].get<bool>()) << "the watched dress is open";
-    EXPECT_FALSE(file["Players"][s.mode]["isLocked"].get<bool>()) << "the studio's mode is open";
+    EXPECT_FALSE(file["StudioLocks"]["Modes"][s.mode].get<bool>()) << "the studio's mode is open";
     for (const char* category : {"Glasseslock", "Necklacelock", "EarRingslock", "BackGroundlock"})
       EXPECT_FALSE(locks[category].empty()) << category << " was built when she opened it";
   }

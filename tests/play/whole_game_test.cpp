@@ -27,11 +27,11 @@ const std::string kFirstCard = "Canvas/UI/Carousel/Panel0";
 
 bool on(TestHost& host, const std::string& scene) { return host.engine().scenes().activeSceneName() == scene; }
 
-// Which of the first card's level badges she can press, level 1 first.
-std::vector<bool> openBadges(TestHost& host) {
+// Which of a card's levels are open (no padlock), level 1 first.
+std::vector<bool> openBadges(TestHost& host, const std::string& card = kFirstCard) {
   std::vector<bool> open;
   for (int level = 1; level <= 3; ++level)
-    open.push_back(host.component<engine::Button>(kFirstCard + "/Levels/Level" + std::to_string(level)).interactable());
+    open.push_back(!host.object(card + "/Levels/Level" + std::to_string(level) + "/Lock").activeSelf());
   return open;
 }
 
@@ -73,6 +73,8 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
     waitFor(host, "MyLevelSelection", 5 * 60);
     host.step();
     EXPECT_EQ(openBadges(host), (std::vector<bool>{true, true, false})) << "level 2 opened on her way back";
+    EXPECT_EQ(openBadges(host, "Canvas/UI/Carousel/Panel1"), (std::vector<bool>{true, false, false}))
+        << "Comb & Cut still starts at its level 1";
     host.click("op:Menu");
     waitFor(host, "MyMainMenu", 5 * 60);
     saved = VELMORA_SaveLoad::filePath();
@@ -92,15 +94,25 @@ TEST(WholeGame, FromTheSplashToACompletedSalonLevelAndBackThenAgainAfterARestart
   EXPECT_EQ(SaveData::Instance().Coins, coinsEarned);
   EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 2);
 
-  // She plays on where she left off: the card's Play opens level 2.
+  // She plays on where she left off: the card's Play opens level 2 once
+  // level 1 has its three stars; Comb & Cut's Play its level 1.
+  const SalonProgress& progress = SaveData::Instance().SalonProgress;
+  ASSERT_GE(progress.SalonMode1.size(), 2u);
+  EXPECT_TRUE(progress.SalonMode1[0].completed);
+  const int32_t stars = progress.SalonMode1[0].bestStars;
+  EXPECT_GE(stars, 1);
+  EXPECT_TRUE(progress.SalonMode1[1].opened);
+  EXPECT_TRUE(progress.SalonMode2.size() < 2 || !progress.SalonMode2[1].opened);
   again.click("op:PlayBtn");
   waitFor(again, "MyLevelSelection", 5 * 60);
   again.step();
   EXPECT_EQ(openBadges(again), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(openBadges(again, "Canvas/UI/Carousel/Panel1"), (std::vector<bool>{true, false, false}));
   again.click(kFirstCard + "/Play");
   waitFor(again, "SalonMode1", 5 * 60);
   again.step();
-  EXPECT_EQ(salon_play::SalonPlayer(again).controller().currentLevel, 1) << "level 2 of wash and dry";
+  EXPECT_EQ(salon_play::SalonPlayer(again).controller().currentLevel, stars == 3 ? 1 : 0)
+      << "wash and dry's first level without three stars";
   EXPECT_EQ(GameManager::Instance().selectedPlayer, 0);
 }
 
