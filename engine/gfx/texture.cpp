@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -239,41 +240,109 @@ std::string chunkLongerThanFile(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+namespace {
+
+// libpng's reading state, kept where its error jump cannot skip a destructor.
+struct PngRead {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+  png_bytepp rows = nullptr;  // here, not on the stack: set after setjmp
+  char message[160] = "";
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t size) {
+  auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+  if (size > read->bytes.size() - read->at) png_error(png, "the file ends early");
+  std::memcpy(out, read->bytes.data() + read->at, size);
+  read->at += size;
+}
+
+void keepError(png_structp png, png_const_charp text) {
+  auto* read = static_cast<PngRead*>(png_get_error_ptr(png));
+  std::snprintf(read->message, sizeof read->message, "%s", text ? text : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// Decodes into `texture` once the header is judged; false with `read.message`
+// set, or with `*tooLarge` filled in. No C++ object lives in this frame, so
+// libpng's longjmp leaves nothing behind.
+bool decodeInto(PngRead& read, std::shared_ptr<Texture>& texture, std::string& tooLarge) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, keepError, ignoreWarning);
+  if (!png) {
+    std::snprintf(read.message, sizeof read.message, "out of memory");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_free(png, read.rows);
+    read.rows = nullptr;
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &read, readFromMemory);
+  png_set_chunk_malloc_max(png, 8u << 20);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  if (width > kLargestSide || height > kLargestSide || uint64_t{width} * height * 4 > kMostPixelBytes) {
+    tooLarge = std::to_string(width) + "x" + std::to_string(height);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  // The samples as stored, whatever their depth: the game's pictures are
+  // sRGB, and a gamma chunk is a display hint we do not apply, so a picture
+  // shows the pixels its author saved (16-bit samples by their high byte).
+  const png_byte colour = png_get_color_type(png, info);
+  png_set_expand(png);  // palettes, low-depth grey and tRNS to 8-bit samples with alpha
+  png_set_strip_16(png);
+  if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != size_t{width} * 4) png_error(png, "unexpected row layout");
+  texture = std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height));
+  read.rows = static_cast<png_bytepp>(png_malloc(png, sizeof(png_bytep) * std::max<png_uint_32>(height, 1)));
+  uint8_t* pixels = texture->pixels();
+  for (png_uint_32 y = 0; y < height; ++y) read.rows[y] = pixels + size_t{y} * width * 4;
+  png_read_image(png, read.rows);
+  png_read_end(png, nullptr);
+  png_free(png, read.rows);
+  read.rows = nullptr;
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error) {
   ++g_decodes;
   ++t_counts.decodes;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
   if (bytes.empty()) {
     if (error) *error = "no bytes to decode";
+    return nullptr;
+  }
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    if (error) *error = "not a PNG: no PNG signature";
     return nullptr;
   }
   if (const std::string why = chunkLongerThanFile(bytes); !why.empty()) {
     if (error) *error = "broken PNG: " + why;
     return nullptr;
   }
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    if (error) *error = std::string("not a PNG: ") + image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
-  const uint64_t pixelBytes = uint64_t{image.width} * image.height * 4;
-  if (image.width > kLargestSide || image.height > kLargestSide || pixelBytes > kMostPixelBytes) {
-    if (error)
-      *error = "picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-               " is larger than " + std::to_string(kLargestSide) + " a side or " +
+  PngRead read{bytes};
+  std::shared_ptr<Texture> texture;
+  std::string tooLarge;
+  if (decodeInto(read, texture, tooLarge)) return texture;
+  if (error) {
+    if (!tooLarge.empty())
+      *error = "picture of " + tooLarge + " is larger than " + std::to_string(kLargestSide) + " a side or " +
                std::to_string(kMostPixelBytes >> 20) + " MB of pixels";
-    png_image_free(&image);
-    return nullptr;
+    else
+      *error = std::string("broken PNG: ") + read.message;
   }
-  image.format = PNG_FORMAT_RGBA;
-  auto texture = std::make_shared<Texture>(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (!png_image_finish_read(&image, nullptr, texture->pixels(), texture->width() * 4, nullptr)) {
-    if (error) *error = std::string("broken PNG: ") + image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
-  return texture;
+  return nullptr;
 }
 
 }  // namespace engine

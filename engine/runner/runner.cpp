@@ -109,12 +109,39 @@ void Runner::hookAppKeys() {
 
 bool Runner::start() {
   const std::filesystem::path data = resolveDataFolder(options_.dataDir, setup_.gameId);
-  ProcessContext::reset(data);
+  // One copy at a time writes the folder, or the last writer wins.
+  bool savesOff = false;
+  std::string lockProblem;
+  if (ensureFolder(data, &lockProblem)) {
+    switch (lock_.take(data, &lockProblem)) {
+      case InstanceLock::Outcome::Taken:
+        break;
+      case InstanceLock::Outcome::HeldByAnother:
+        if (options_.withoutSaving) {
+          savesOff = true;
+          logWarning("another copy of the game is running on '" + data.string() +
+                     "': playing without saving (--without-saving)");
+          break;
+        } else {
+          logError("the game is already running on '" + data.string() +
+                   "'; close the other copy first (or start this one with --without-saving to play without saving)");
+          if (!options_.headless && setup_.tellPlayer)
+            setup_.tellPlayer("The game is already running in another window.\nClose it first, then start the game again.");
+          status_ = 1;
+          over_ = true;
+          return false;
+        }
+      case InstanceLock::Outcome::Failed:
+        logWarning("instance lock: " + lockProblem + "; playing on without it");
+        break;
+    }
+  }
+  ProcessContext::reset(data, savesOff);
   ProcessContext::current().single<PicturesFolder>().path = resolvePicturesFolder(
       {options_.picturesDir, options_.headless || options_.fixedStep, data,
        setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
   ProcessContext::current().single<FeedOptions>() = {options_.feedBase, options_.feedCa};
-  setLogFile(data / "log.txt");
+  if (!savesOff) setLogFile(data / "log.txt");
   logRunHeader();
   // --content, else an installed copy's own content, else the build's.
   if (!options_.content.empty()) {
