@@ -1,4 +1,5 @@
 // The `salon` executable: the game's runner with its component types.
+#include "engine/gfx/message_box.h"
 #include "engine/gfx/sdl_frontend.h"
 #include "engine/platform/freed_memory.h"
 #include "engine/platform/share_sheet.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   setup.displayName = "Snip & Style";
   setup.version = SALON_VERSION;
   setup.registerTypes = registerGameTypes;
+  setup.tellPlayer = [](const std::string& text) { engine::showMessageBox("Snip & Style", text); };
   setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
   return engine::runFromCommandLine(argc, argv, std::move(setup));
 }

@@ -163,6 +163,7 @@ void SdlFrontend::openWindow(const RunOptions& options, int width, int height) {
   windowFile_ = data.empty() ? std::filesystem::path() : data / "window.json";
   std::optional<WindowState> saved;
   if (!windowFile_.empty()) saved = readWindowStateFile(windowFile_);
+  if (ProcessContext::current().savesOff()) windowFile_.clear();  // read, never written
   std::vector<DisplayBounds> displays;
   for (int i = 0, n = std::min(SDL_GetNumVideoDisplays(), kMaxDisplays); i < n; ++i) {
     SDL_Rect r{};

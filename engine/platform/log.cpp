@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/platform/data_file.h"
 
 namespace engine {
 
@@ -25,7 +29,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel stderrLevel = LogLevel::Info;
     std::string programName;
-    std::ofstream file;
+    int file = -1;  // the log file, appended to
     std::filesystem::path path;
     std::uintmax_t maxBytes = kLogFileMaxBytes;
     std::uintmax_t bytes = 0;  // in the file so far
@@ -42,23 +46,27 @@ LogState& state() {
 // Set while this thread is inside a listener.
 thread_local bool insideListener = false;
 
-// The one place the log file is opened: for appending, at its end.
-bool openLogStream(std::ofstream& stream, const std::filesystem::path& file) {
-    stream.open(file, std::ios::out | std::ios::app | std::ios::binary);
-    return stream.is_open();
+// The one place the log file is opened: a regular file only (a FIFO or a
+// device in its place is moved aside), for appending at its end. -1 when it
+// cannot be, with `problem` and `movedAside` telling why.
+int openLogFile(const std::filesystem::path& file, std::string* problem, std::filesystem::path* movedAside) {
+    return openRegularFileForAppend(file, problem, movedAside);
 }
 
 // Moves a full log aside (over the previous one) and starts an empty one.
 // Under the log's lock. False when the file cannot be reopened.
 bool startNewFile(LogState& log) {
-    log.file.close();
-    log.file.clear();
+    ::close(log.file);
+    log.file = -1;
     std::error_code failure;
     std::filesystem::rename(log.path, logPreviousFile(log.path), failure);
     // Could not move it: the bound still holds, the old lines go.
     if (failure) std::filesystem::resize_file(log.path, 0, failure);
     log.bytes = 0;
-    return openLogStream(log.file, log.path);
+    std::string problem;
+    std::filesystem::path movedAside;
+    log.file = openLogFile(log.path, &problem, &movedAside);
+    return log.file >= 0;
 }
 
 void printLine(LogState& log, LogLevel level, std::string_view text) {
@@ -75,14 +83,18 @@ void printLine(LogState& log, LogLevel level, std::string_view text) {
         line.push_back('\n');
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
-    if (log.file.is_open()) {
+    if (log.file >= 0) {
         std::string line = logTimestamp() + " " + logLevelName(level) + ": ";
         line.append(text);
         line.push_back('\n');
         if (log.bytes > 0 && log.bytes + line.size() > log.maxBytes && !startNewFile(log)) return;
-        log.file << line;
-        log.file.flush();
-        log.file.clear();  // a full disk loses this line, not every later one
+        // One write a line; a full disk loses this line, not every later one.
+        for (size_t done = 0; done < line.size();) {
+            const ssize_t wrote = ::write(log.file, line.data() + done, line.size() - done);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            done += static_cast<size_t>(wrote);
+        }
         log.bytes += line.size();
     }
 }
@@ -168,31 +180,28 @@ std::string logTimestamp() {
 
 void setLogFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     LogState& log = state();
-    bool opened = true;
-    errno = 0;
+    std::string problem;
+    std::filesystem::path movedAside;
+    int opened = -1;
+    if (!file.empty()) opened = openLogFile(file, &problem, &movedAside);
+    bool full = false;
     {
         std::lock_guard lock(log.mutex);
-        if (log.file.is_open()) log.file.close();
-        log.file.clear();
+        if (log.file >= 0) ::close(log.file);
+        log.file = opened;
         log.path = file;
         log.maxBytes = maxBytes;
         log.bytes = 0;
-        if (!file.empty()) {
-            opened = openLogStream(log.file, file);
-            if (opened) {
-                std::error_code failure;
-                const std::uintmax_t size = std::filesystem::file_size(file, failure);
-                log.bytes = failure ? 0 : size;
-                // Full from earlier runs: this run starts the new file.
-                if (log.bytes >= maxBytes) opened = startNewFile(log);
-            }
-        }
+        struct stat st {};
+        if (opened >= 0 && ::fstat(opened, &st) == 0) log.bytes = static_cast<std::uintmax_t>(st.st_size);
+        // Full from earlier runs: this run starts the new file.
+        if (opened >= 0 && log.bytes >= maxBytes) full = !startNewFile(log);
     }
-    if (!opened) {
-        int openErrno = errno;
-        logError("log: cannot open log file '" + file.string() + "': " + std::strerror(openErrno) +
+    if (!movedAside.empty())
+        logError("log: '" + file.string() + "' was not a file; moved it to '" + movedAside.string() + "'");
+    if (!file.empty() && (opened < 0 || full))
+        logError("log: cannot open log file '" + file.string() + "': " + (full ? "it cannot be started again" : problem) +
                  "; logging to stderr only");
-    }
 }
 
 int addLogListener(LogListener listener) {

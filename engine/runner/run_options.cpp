@@ -39,6 +39,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       o.headless = true;
     } else if (a == "--plain-drawing") {
       o.plainDrawing = true;
+    } else if (a == "--without-saving") {
+      o.withoutSaving = true;
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
     } else if (a == "--fps") {

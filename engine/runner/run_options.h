@@ -57,6 +57,9 @@ struct RunOptions {
   std::string feedBase;
   std::string feedCa;
   bool plainDrawing = false;
+  // With another copy running on the data folder: play anyway, reading the
+  // files but writing none (--without-saving).
+  bool withoutSaving = false;
 };
 
 // --feed-base and --feed-ca as the game reads them: a single instance of the

@@ -20,6 +20,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/installed_content.h"
 #include "engine/platform/log.h"
+#include "engine/platform/off_thread.h"
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
@@ -43,6 +44,7 @@ Runner::~Runner() {
   if (frontend_) frontend_->close();
   frontend_.reset();
   engine_.reset();
+  waitForOffThreadJobs();  // a photo still being written is not cut short
 }
 
 void Runner::endWith(int status, const std::string& why) {
@@ -107,12 +109,39 @@ void Runner::hookAppKeys() {
 
 bool Runner::start() {
   const std::filesystem::path data = resolveDataFolder(options_.dataDir, setup_.gameId);
-  ProcessContext::reset(data);
+  // One copy at a time writes the folder, or the last writer wins.
+  bool savesOff = false;
+  std::string lockProblem;
+  if (ensureFolder(data, &lockProblem)) {
+    switch (lock_.take(data, &lockProblem)) {
+      case InstanceLock::Outcome::Taken:
+        break;
+      case InstanceLock::Outcome::HeldByAnother:
+        if (options_.withoutSaving) {
+          savesOff = true;
+          logWarning("another copy of the game is running on '" + data.string() +
+                     "': playing without saving (--without-saving)");
+          break;
+        } else {
+          logError("the game is already running on '" + data.string() +
+                   "'; close the other copy first (or start this one with --without-saving to play without saving)");
+          if (!options_.headless && setup_.tellPlayer)
+            setup_.tellPlayer("The game is already running in another window.\nClose it first, then start the game again.");
+          status_ = 1;
+          over_ = true;
+          return false;
+        }
+      case InstanceLock::Outcome::Failed:
+        logWarning("instance lock: " + lockProblem + "; playing on without it");
+        break;
+    }
+  }
+  ProcessContext::reset(data, savesOff);
   ProcessContext::current().single<PicturesFolder>().path = resolvePicturesFolder(
       {options_.picturesDir, options_.headless || options_.fixedStep, data,
        setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
   ProcessContext::current().single<FeedOptions>() = {options_.feedBase, options_.feedCa};
-  setLogFile(data / "log.txt");
+  if (!savesOff) setLogFile(data / "log.txt");
   logRunHeader();
   // --content, else an installed copy's own content, else the build's.
   if (!options_.content.empty()) {
@@ -300,10 +329,12 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   const auto work = worked - began;
   work_.add(engine_->frame(), work, pacer_->interval());
   if (work > pacer_->interval()) {
-    // Which frames showed late, for a measurement to tell a scene's loading
-    // from its play.
+    // Each frame that showed late, and in which scene, so any scripted play
+    // can be checked for hitches (and a scene's loading told from its play).
     const double ms = std::chrono::duration<double, std::milli>(work).count();
-    trace_.write({{"event", "frame-over"}, {"workMs", std::round(ms * 1000) / 1000}});
+    trace_.write({{"event", "late-frame"},
+                  {"ms", std::round(ms * 1000) / 1000},
+                  {"scene", engine_->scenes().activeSceneName()}});
   }
   if (over_) return;
   const bool trusted = pacer_->trustsDisplay();

@@ -29,6 +29,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/frame_pacer.h"
+#include "engine/platform/instance_lock.h"
 #include "engine/runner/frame_work.h"
 #include "engine/runner/frontend.h"
 #include "engine/runner/run_options.h"
@@ -44,6 +45,9 @@ struct GameSetup {
   std::string picturesSubfolder;       // the game's folder among the player's pictures; empty: gameId
   std::string displayName;             // the game's name for people (--version); empty: gameId
   std::string version;                 // --version and the log's run header
+  // Tells the player something before any window opens (a message box);
+  // null or headless: standard error only.
+  std::function<void(const std::string& text)> tellPlayer;
 };
 
 class Runner {
@@ -102,6 +106,7 @@ class Runner {
   bool firstFrameWritten_ = false;
   std::optional<ScreenRect> windowArea_;
   int logListener_ = 0;
+  InstanceLock lock_;  // held for the whole run
   int status_ = 0;
   bool over_ = false;
   bool finished_ = false;
