@@ -22,6 +22,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dressup_figure as F  # noqa: E402
 import studio_svg as S  # noqa: E402
+import art_shapes as A  # noqa: E402
+from art_shapes import RAINBOW, RAINBOW_L, cloud, heart, round_star, sparkle, star  # noqa: E402,F401
+
+lgrad = A.linear_gradient
 
 OUT = os.path.join(F.ROOT, 'content', 'art', 'contest')
 
@@ -52,16 +56,9 @@ def stroke(d, colour, w, extra=''):
             'stroke-linejoin="round"%s/>' % (d, colour, w, extra))
 
 
-def lgrad(gid, stops, x1=0, y1=0, x2=0, y2=1):
-    s = ''.join('<stop offset="%g" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return '<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>' % (gid, x1, y1, x2, y2, s)
-
-
 def rgrad(gid, inner, outer, op_in=1.0, op_out=0.0, cx=0.5, cy=0.5, r=0.5):
-    return ('<radialGradient id="%s" cx="%g" cy="%g" r="%g"><stop offset="0" stop-color="%s" stop-opacity="%g"/>'
-            '<stop offset="0.55" stop-color="%s" stop-opacity="%g"/>'
-            '<stop offset="1" stop-color="%s" stop-opacity="%g"/></radialGradient>'
-            % (gid, cx, cy, r, inner, op_in, inner, op_in * 0.7, outer, op_out))
+    """A soft glow: the inner colour held to the middle, fading out to the outer."""
+    return A.radial_gradient(gid, [(0, inner, op_in), (0.55, inner, op_in * 0.7), (1, outer, op_out)], cx, cy, r)
 
 
 def gem(gid, light, deep):
@@ -69,70 +66,9 @@ def gem(gid, light, deep):
             '<stop offset="0.35" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>' % (gid, light, deep))
 
 
-def star(x, y, r, r2=None, n=5, rot=-90):
-    r2 = r2 or r * 0.5
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        rr = r if i % 2 == 0 else r2
-        pts.append('%.2f %.2f' % (x + rr * math.cos(a), y + rr * math.sin(a)))
-    return 'M ' + ' L '.join(pts) + ' Z'
-
-
-def round_star(x, y, r, n=5):
-    """A chubby star with rounded points."""
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(-90 + i * 180 / n)
-        rr = r if i % 2 == 0 else r * 0.55
-        pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-    d = 'M %.2f %.2f' % ((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)
-    for i in range(1, 2 * n + 1):
-        p, q = pts[i % (2 * n)], pts[(i + 1) % (2 * n)]
-        d += ' Q %.2f %.2f %.2f %.2f' % (p[0], p[1], (p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
-    return d + ' Z'
-
-
-def sparkle(x, y, r):
-    """A four-pointed twinkle."""
-    k = r * 0.22
-    return ('M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z'
-            % (x, y - r, x + k, y - k, x + r, y, x + k, y + k, x, y + r, x - k, y + k, x - r, y, x - k, y - k, x, y - r))
-
-
-def heart(x, y, s):
-    return ('M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z'
-            % (x, y + s * 0.9, x - s * 1.3, y + s * 0.1, x - s * 1.0, y - s * 1.1, x, y - s * 0.45,
-               x + s * 1.0, y - s * 1.1, x + s * 1.3, y + s * 0.1, x, y + s * 0.9))
-
-
-def cloud(x, y, w):
-    """A cloud centred on (x, y), w wide, flat-ish bottom."""
-    h = w * 0.55
-    return ('M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g '
-            'C %g %g %g %g %g %g C %g %g %g %g %g %g Z'
-            % (x - w * 0.38, y + h * 0.42,
-               x - w * 0.58, y + h * 0.42, x - w * 0.58, y - h * 0.12, x - w * 0.34, y - h * 0.06,
-               x - w * 0.32, y - h * 0.56, x + w * 0.06, y - h * 0.66, x + w * 0.12, y - h * 0.26,
-               x + w * 0.22, y - h * 0.5, x + w * 0.5, y - h * 0.34, x + w * 0.4, y - h * 0.02,
-               x + w * 0.6, y + h * 0.02, x + w * 0.58, y + h * 0.42, x + w * 0.36, y + h * 0.42,
-               x + w * 0.1, y + h * 0.5, x - w * 0.12, y + h * 0.5, x - w * 0.38, y + h * 0.42))
-
-
 def moon(x, y, r, tilt=-20):
-    """A crescent opening to the right, r its outer radius."""
-    return ('<g transform="rotate(%g %g %g)"><path d="M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 1 %g %g Z"/></g>'
-            % (tilt, x, y, x + r * 0.35, y - r * 0.94, r, r, x + r * 0.35, y + r * 0.94,
-               r * 0.78, r * 0.78, x + r * 0.35, y - r * 0.94))
-
-
-def moon_d(x, y, r):
-    return ('M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 1 %g %g Z'
-            % (x + r * 0.35, y - r * 0.94, r, r, x + r * 0.35, y + r * 0.94, r * 0.78, r * 0.78, x + r * 0.35, y - r * 0.94))
-
-
-RAINBOW = ['#FF8FB1', '#FFB27A', '#FFE27A', '#9EE6B8', '#8CCBF5', '#C4A8F0']
-RAINBOW_L = ['#D4587E', '#D07E3E', '#C9A62A', '#4FAE78', '#4A90C4', '#8467BD']
+    """A crescent opening to the right, r its outer radius, tilted."""
+    return '<g transform="rotate(%g %g %g)"><path d="%s"/></g>' % (tilt, x, y, A.moon(x, y, r))
 
 
 # --- closed eyes and eye shadows ---------------------------------------------------

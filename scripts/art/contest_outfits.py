@@ -18,6 +18,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dressup_figure as F  # noqa: E402
 from studio_svg import drawn_bbox, line, svg_doc  # noqa: E402
+import art_shapes as A  # noqa: E402
+from art_shapes import heart, star  # noqa: E402,F401
 
 OUT = os.environ.get('CONTEST_ART_OUT') or os.path.join(F.ROOT, 'content', 'art', 'contest')
 
@@ -35,9 +37,7 @@ def dw(n):
 
 
 def lgrad(gid, stops, x1=0, y1=0, x2=0, y2=1080):
-    s = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-            % (gid, x1, y1, x2, y2, s))
+    return A.linear_gradient(gid, stops, x1, y1, x2, y2, user_space=True)
 
 
 def vgrad(gid, top, bottom, y1, y2):
@@ -45,9 +45,7 @@ def vgrad(gid, top, bottom, y1, y2):
 
 
 def rgrad(gid, stops, cx, cy, r):
-    s = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-            % (gid, cx, cy, r, s))
+    return A.radial_gradient(gid, stops, cx, cy, r, user_space=True)
 
 
 def P(d, fill, stroke=None, w=3.5, extra=''):
@@ -82,44 +80,14 @@ def mirror(body):
 mx, sym = F.mx, F.sym
 
 
-def star(x, y, r, r2=None, n=5, rot=-90):
-    r2 = r2 or r * 0.5
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        rr = r if i % 2 == 0 else r2
-        pts.append('%.1f %.1f' % (x + rr * math.cos(a), y + rr * math.sin(a)))
-    return 'M ' + ' L '.join(pts) + ' Z'
-
-
 def round_star(x, y, r, rot=-90):
     """A chubby five-pointed star with rounded points."""
-    pts = []
-    for i in range(10):
-        a = math.radians(rot + i * 36)
-        rr = r if i % 2 == 0 else r * 0.55
-        pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
-    d = 'M %.1f %.1f' % ((pts[0][0] + pts[1][0]) / 2, (pts[0][1] + pts[1][1]) / 2)
-    for i in range(1, 11):
-        p = pts[i % 10]
-        n = pts[(i + 1) % 10]
-        d += ' Q %.1f %.1f %.1f %.1f' % (p[0], p[1], (p[0] + n[0]) / 2, (p[1] + n[1]) / 2)
-    return d + ' Z'
+    return A.round_star(x, y, r, rot=rot)
 
 
 def sparkle(x, y, r, fill='#FFFFFF', op=0.95):
     """A four-pointed twinkle."""
-    q = r * 0.22
-    return ('<path d="M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" fill="%s" opacity="%s"/>'
-            % (x, y - r, x + q, y - q, x + r, y, x + q, y + q, x, y + r, x - q, y + q, x - r, y, x - q, y - q, x, y - r, fill, op))
-
-
-def heart(x, y, s):
-    """A heart centred on (x, y), about 2s wide."""
-    return ('M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z'
-            % (x, y + s * 0.9,
-               x - s * 1.3, y + s * 0.1, x - s * 1.0, y - s * 1.1, x, y - s * 0.45,
-               x + s * 1.0, y - s * 1.1, x + s * 1.3, y + s * 0.1, x, y + s * 0.9))
+    return '<path d="%s" fill="%s" opacity="%s"/>' % (A.sparkle(x, y, r), fill, op)
 
 
 def flower(x, y, r, petal, centre, n=5, rot=-90):

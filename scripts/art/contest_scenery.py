@@ -19,7 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import studio_svg as S  # noqa: E402
-from contest_makeup import star, round_star, sparkle, heart, cloud, moon_d, RAINBOW, RAINBOW_L  # noqa: E402
+from art_shapes import RAINBOW, RAINBOW_L, cloud, round_star, sparkle, star  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'content', 'art', 'contest')

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import studio_svg as S  # noqa: E402
-from contest_makeup import round_star, sparkle, RAINBOW, RAINBOW_L  # noqa: E402
+from art_shapes import RAINBOW, RAINBOW_L, round_star, sparkle  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'content', 'art', 'contest', 'ui')

@@ -6,6 +6,7 @@ y 560, hips y 630, elbows (200, 520) / (440, 520), hands at (180, 650) /
 """
 import math
 
+from art_shapes import star  # noqa: F401  (the studios' stars)
 from studio_svg import shade, line
 
 CX = 320
@@ -212,15 +213,6 @@ def beads(p0, c, p2, n, r, colours, t0=0.0, t1=1.0):
     return ''.join(out)
 
 
-def star(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append(pt(cx + r * math.cos(a), cy + r * math.sin(a)))
-    return 'M ' + ' L '.join(pts) + ' Z'
-
-
 def flower(cx, cy, r, petals, colour, centre, n_ring=1):
     """A round many-petalled flower (marigold, rosette)."""
     d = line(colour)
@@ -237,3 +229,34 @@ def flower(cx, cy, r, petals, colour, centre, n_ring=1):
     out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2"/>'
                % (f(cx), f(cy), f(r * 0.26), centre, line(centre)))
     return ''.join(out)
+
+
+# --- outlines, braids and glasses frames, as the studios draw them --------------
+
+def outlined(d, fill, stroke=None, w=4, extra=''):
+    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round" %s/>' % (
+        d, fill, stroke or '#000', w, extra)
+
+
+def trim(d, colour=GOLD, w=8):
+    """A gold braid along a line: a darker edge, the gold, and a dotted shine."""
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="%s" fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round" stroke-dasharray="0.1 9" opacity="0.9"/>'
+            % (d, line(colour), w + 3, d, colour, w, d, shade(colour, 1.6)))
+
+
+def temples(colour, y=206, w=6):
+    d = 'M 244 %s L 212 %s M 396 %s L 428 %s' % (y, y - 4, y, y - 4)
+    return ('<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, line(colour), w + 3)
+            + '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, colour, w))
+
+
+def frame_stroke(d, colour, w=7):
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"/>' % (d, line(colour), w + 4)
+            + '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"/>' % (d, colour, w))
+
+
+def lens_shine(cx, cy, r):
+    return ('<path d="M %s %s Q %s %s %s %s" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
+            % (f(cx - r * 0.55), f(cy - r * 0.05), f(cx - r * 0.5), f(cy - r * 0.55), f(cx - r * 0.05), f(cy - r * 0.6)))

@@ -15,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dressup_figure as F  # noqa: E402
+import art_shapes as A  # noqa: E402
+from art_shapes import heart  # noqa: E402,F401
 
 OUT = os.path.join(F.ROOT, 'content', 'art', 'dressup', 'fashion')
 
@@ -31,19 +33,15 @@ def dw(n):
 
 
 def grad(gid, top, bottom, y1, y2, x=False):
-    if x:
-        return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="0" x2="%s" y2="0">'
-                '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
-                % (gid, y1, y2, top, bottom))
-    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="%s" x2="0" y2="%s">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
-            % (gid, y1, y2, top, bottom))
+    """Top to bottom from y1 to y2 on the canvas (left to right from y1 to y2 with x)."""
+    ends = (y1, 0, y2, 0) if x else (0, y1, 0, y2)
+    return A.linear_gradient(gid, [(0, top), (1, bottom)], *ends, user_space=True)
 
 
 def rgrad(gid, inner, outer, cx, cy, r):
-    return ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s" fx="%s" fy="%s">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
-            % (gid, cx, cy, r, cx - r * 0.3, cy - r * 0.3, inner, outer))
+    """Lit from the upper left."""
+    return A.radial_gradient(gid, [(0, inner), (1, outer)], cx, cy, r, user_space=True,
+                             focus=(cx - r * 0.3, cy - r * 0.3))
 
 
 def path(d, fill, line, w=3.5, extra=''):
@@ -110,22 +108,9 @@ def flower(x, y, r, petal, centre, line):
             % (petal, line, dw(1.6), ''.join(out), x, y, r * 0.32, centre))
 
 
-def heart(x, y, s):
-    """A heart centred on (x, y), about 2s wide."""
-    return ('M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z'
-            % (x, y + s * 0.9,
-               x - s * 1.3, y + s * 0.1, x - s * 1.0, y - s * 1.1, x, y - s * 0.45,
-               x + s * 1.0, y - s * 1.1, x + s * 1.3, y + s * 0.1, x, y + s * 0.9))
-
-
 def star(x, y, r, r2=None, n=5, rot=-90):
-    r2 = r2 or r * 0.48
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        rr = r if i % 2 == 0 else r2
-        pts.append('%.1f %.1f' % (x + rr * math.cos(a), y + rr * math.sin(a)))
-    return 'M ' + ' L '.join(pts) + ' Z'
+    """A slim star: the inner radius a little under half."""
+    return A.star(x, y, r, r2 or r * 0.48, n, rot)
 
 
 # --- dresses -------------------------------------------------------------------

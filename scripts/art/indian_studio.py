@@ -15,7 +15,8 @@ from studio_svg import (shade, line, grad, rgrad, svg_doc, write, fit_icon,
                         backdrop_icon, CANVAS_W, CANVAS_H)
 from dressup_shapes import (CX, GOLD, GOLD_D, PEARL, m, f, pt, bodice, sleeve,
                             sleeve_hem, skirt, skirt_x, hem_y_at, qbez, neck_curve,
-                            gem, pearl, chain, beads, star, flower, even_t)
+                            gem, pearl, chain, beads, star, flower, even_t,
+                            outlined, trim, frame_stroke, temples, lens_shine)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 OUT = os.path.join(ROOT, 'content', 'art', 'dressup', 'indian')
@@ -34,19 +35,6 @@ def emit(name, body, defs, comment, icon_body=None, icon_defs=None):
     write(os.path.join(OUT, name + '_icon.svg'),
           fit_icon(icon_body or body, icon_defs if icon_defs is not None else defs, 'Icon: ' + comment))
     print('wrote', name)
-
-
-def outlined(d, fill, stroke=None, w=4, extra=''):
-    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round" %s/>' % (
-        d, fill, stroke or '#000', w, extra)
-
-
-def trim(d, colour=GOLD, w=8):
-    """A gold braid along a line: a darker edge, the gold, and a dotted shine."""
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>'
-            '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>'
-            '<path d="%s" fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round" stroke-dasharray="0.1 9" opacity="0.9"/>'
-            % (d, line(colour), w + 3, d, colour, w, d, shade(colour, 1.6)))
 
 
 def butis(clip_id, area, colour, seed, step=46, r=5):
@@ -244,22 +232,6 @@ def anarkali(n, main_c, name):
 # ================================================================ glasses
 
 EYE_L, EYE_R, EYE_Y = 278, 362, 215
-
-
-def temples(colour, y=206, w=6):
-    d = 'M 244 %s L 212 %s M 396 %s L 428 %s' % (y, y - 4, y, y - 4)
-    return ('<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, line(colour), w + 3)
-            + '<path d="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>' % (d, colour, w))
-
-
-def frame_stroke(d, colour, w=7):
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"/>' % (d, line(colour), w + 4)
-            + '<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"/>' % (d, colour, w))
-
-
-def lens_shine(cx, cy, r):
-    return ('<path d="M %s %s Q %s %s %s %s" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
-            % (f(cx - r * 0.55), f(cy - r * 0.05), f(cx - r * 0.5), f(cy - r * 0.55), f(cx - r * 0.05), f(cy - r * 0.6)))
 
 
 def glasses_1():

@@ -15,8 +15,8 @@ from studio_svg import (shade, line, grad, rgrad, svg_doc, write, fit_icon,
                         backdrop_icon, CANVAS_W, CANVAS_H)
 from dressup_shapes import (CX, GOLD, GOLD_D, PEARL, m, f, pt, bodice, sleeve,
                             sleeve_hem, skirt, hem_y_at, qbez, neck_curve,
-                            gem, pearl, chain, beads, star, flower, even_t)
-from indian_studio import outlined, trim, frame_stroke, temples, lens_shine
+                            gem, pearl, chain, beads, star, flower, even_t,
+                            outlined, trim, frame_stroke, temples, lens_shine)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 OUT = os.path.join(ROOT, 'content', 'art', 'dressup', 'redcarpet')

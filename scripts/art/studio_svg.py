@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import zlib
 
+import art_shapes as A
+
 CANVAS_W, CANVAS_H = 640, 1080
 ICON = 180
 
@@ -43,15 +45,11 @@ def line(c):
 
 
 def grad(gid, top, bottom, x2=0, y2=1):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-            '</linearGradient>' % (gid, x2, y2, top, bottom))
+    return A.linear_gradient(gid, [(0, top), (1, bottom)], 0, 0, x2, y2)
 
 
 def rgrad(gid, inner, outer, cx=0.5, cy=0.5, r=0.5, outer_opacity=1):
-    return ('<radialGradient id="%s" cx="%s" cy="%s" r="%s">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="%s"/>'
-            '</radialGradient>' % (gid, cx, cy, r, inner, outer, outer_opacity))
+    return A.radial_gradient(gid, [(0, inner), (1, outer, outer_opacity)], cx, cy, r)
 
 
 def svg_doc(w, h, body, defs='', comment=''):
