@@ -27,7 +27,8 @@ from art_shapes import RAINBOW, RAINBOW_L, cloud, heart, round_star, sparkle, st
 
 lgrad = A.linear_gradient
 
-OUT = os.path.join(F.ROOT, 'content', 'art', 'contest')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'contest')
 
 K = 1.0            # outline factor: 1 on the canvas, larger in icons
 ICON_MODE = False  # icons draw a piece alone (both earrings side by side, a whole bracelet ring)
@@ -889,7 +890,7 @@ def main():
             K, ICON_MODE = 1.0, False
         else:
             render(name, fn)
-    print('wrote', len(only) or len(ITEMS), 'items to', os.path.relpath(OUT, F.ROOT))
+    print('wrote', len(only) or len(ITEMS), 'items to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

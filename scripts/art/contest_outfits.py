@@ -9,7 +9,7 @@ into 80 % of the square, with its outlines thickened so that they stay
 contest_accessories.py with the helpers below.
 
 Run from anywhere: python3 scripts/art/contest_outfits.py [name ...]
-(with CONTEST_ART_OUT=DIR the pictures go to DIR instead, to try changes out).
+(with SALON_CONTENT_OUT=DIR the pictures go to DIR/art instead, to try changes out).
 """
 import math
 import os
@@ -21,7 +21,8 @@ from studio_svg import drawn_bbox, line, svg_doc  # noqa: E402
 import art_shapes as A  # noqa: E402
 from art_shapes import heart, star  # noqa: E402,F401
 
-OUT = os.environ.get('CONTEST_ART_OUT') or os.path.join(F.ROOT, 'content', 'art', 'contest')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'contest')
 
 K = 1.0          # outline factor: 1 on the canvas, larger in icons
 ICON_MODE = False
@@ -757,7 +758,7 @@ def main(items=None):
             continue
         render(name, fn)
         n += 1
-    print('wrote', n, 'items and their icons to', os.path.relpath(OUT, F.ROOT))
+    print('wrote', n, 'items and their icons to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

@@ -22,7 +22,8 @@ import studio_svg as S  # noqa: E402
 from art_shapes import RAINBOW, RAINBOW_L, cloud, round_star, sparkle, star  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'content', 'art', 'contest')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'contest')
 PLUM = '#4A2040'
 
 
@@ -554,7 +555,7 @@ def main():
     for name, fn in BACKDROPS.items():
         defs, body = fn()
         S.write(os.path.join(OUT, name + '.svg'), S.svg_doc(W, H, body, defs, ' '.join(fn.__doc__.split())))
-    print('wrote avatar_1..8 and backdrop_1..4 to', os.path.relpath(OUT, ROOT))
+    print('wrote avatar_1..8 and backdrop_1..4 to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

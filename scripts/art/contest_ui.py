@@ -20,7 +20,8 @@ import studio_svg as S  # noqa: E402
 from art_shapes import RAINBOW, RAINBOW_L, round_star, sparkle  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'content', 'art', 'contest', 'ui')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'contest', 'ui')
 PLUM = '#4A2040'
 GOLD, GOLD_L, GOLD_HI = '#FFC83D', '#C98A00', '#FFE48F'
 
@@ -516,7 +517,7 @@ def main():
     category_button(True)
     row_panel()
     item_card()
-    print('wrote 14 contest interface pictures to', os.path.relpath(OUT, ROOT))
+    print('wrote 14 contest interface pictures to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

@@ -12,7 +12,8 @@ import math
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'content', 'art', 'dressup', 'common')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'dressup', 'common')
 
 W, H = 640, 1080
 
@@ -355,7 +356,7 @@ def main():
     for name, text in files.items():
         with open(os.path.join(OUT, name), 'w') as f:
             f.write(text)
-    print('wrote', ', '.join(sorted(files)), 'to', os.path.relpath(OUT, ROOT))
+    print('wrote', ', '.join(sorted(files)), 'to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

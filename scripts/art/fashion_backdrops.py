@@ -13,7 +13,8 @@ import os
 import random
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'content', 'art', 'dressup', 'fashion')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'dressup', 'fashion')
 W, H = 1920, 1080
 
 
@@ -488,7 +489,7 @@ def main():
         defs, body = fn()
         write(name + '.svg', W, H, defs, body, what + ' The figure stands in front of the middle.')
         icon(name, defs, body, win, frame, what + ' Thumbnail for its card.')
-    print('wrote', len(BACKDROPS), 'backdrops and their icons to', os.path.relpath(OUT, ROOT))
+    print('wrote', len(BACKDROPS), 'backdrops and their icons to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

@@ -18,7 +18,8 @@ import dressup_figure as F  # noqa: E402
 import art_shapes as A  # noqa: E402
 from art_shapes import heart  # noqa: E402,F401
 
-OUT = os.path.join(F.ROOT, 'content', 'art', 'dressup', 'fashion')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'dressup', 'fashion')
 
 K = 1.0          # outline factor: 1 on the canvas, larger in icons
 
@@ -660,7 +661,7 @@ def main():
         if only and name not in only:
             continue
         render(name, fn)
-    print('wrote', len(only) or len(ITEMS), 'items and their icons to', os.path.relpath(OUT, F.ROOT))
+    print('wrote', len(only) or len(ITEMS), 'items and their icons to', os.path.relpath(OUT, CONTENT))
 
 
 if __name__ == '__main__':

@@ -19,7 +19,8 @@ from dressup_shapes import (CX, GOLD, GOLD_D, PEARL, m, f, pt, bodice, sleeve,
                             outlined, trim, frame_stroke, temples, lens_shine)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
-OUT = os.path.join(ROOT, 'content', 'art', 'dressup', 'indian')
+from studio_svg import CONTENT  # noqa: E402
+OUT = os.path.join(CONTENT, 'art', 'dressup', 'indian')
 
 MARIGOLD = '#FFA726'
 MAGENTA = '#E0338A'

@@ -22,7 +22,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import studio_svg as S  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-SAMPLE = os.path.join(ROOT, 'content', 'promo-sample')
+from studio_svg import CONTENT  # noqa: E402
+SAMPLE = os.path.join(CONTENT, 'promo-sample')
 SIDE = 256
 PLUM = '#4A2040'
 

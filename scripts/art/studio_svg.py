@@ -14,6 +14,11 @@ import zlib
 
 import art_shapes as A
 
+# The folder standing for content/: the art scripts write under its art/
+# (SALON_CONTENT_OUT: the build's copy, see CMakeLists.txt).
+CONTENT = os.environ.get('SALON_CONTENT_OUT') or os.path.normpath(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content'))
+
 CANVAS_W, CANVAS_H = 640, 1080
 ICON = 180
 

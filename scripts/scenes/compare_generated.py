@@ -3,7 +3,8 @@
 
     scripts/scenes/compare_generated.py build/generated
 
-The build writes every generator's files into build/generated (CMakeLists.txt).
+The build writes every scene generator's and art script's files into
+build/generated (CMakeLists.txt).
 Each file there must be in content/ with the same text, and every file of
 content/ that says "madeBy" at its top must be among them: a hand edit to a
 generated file, a generator change nobody re-ran, and a file no generator
