@@ -13,7 +13,7 @@
 #include "engine/core/process_context.h"
 #include "engine/platform/log.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 namespace {
 

@@ -46,8 +46,8 @@
 #include "game/dressup/screen_shot.h"
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
-#include "game/salon/zem_game_controller.h"
-#include "game/side/zem_consent_script.h"
+#include "game/salon/salon_level_screen.h"
+#include "game/side/consent_screen.h"
 
 namespace {
 

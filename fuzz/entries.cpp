@@ -27,7 +27,7 @@
 #include "engine/serial/json_writer.h"
 #include "engine/serial/scene_loader.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
 #include "game/promo/games_info.h"
 #include "game/promo/promo_feed_reader.h"

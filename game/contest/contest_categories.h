@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/contest/contest_screen.h"
 #include "game/core/item_locks.h"
 
 struct ContestCategory {

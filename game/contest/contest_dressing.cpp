@@ -6,11 +6,11 @@
 #include "engine/tween/tweens.h"
 #include "game/ads/my_ads_manager.h"
 #include "game/contest/contest_categories.h"
-#include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/contest/contest_screen.h"
 #include "game/core/optional_refs.h"
 #include "game/core/coins.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "game/contest/contest_points.h"
-#include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/contest/contest_screen.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 
 #include "engine/platform/log.h"
 #include "game/contest/contest_categories.h"
-#include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/contest/contest_screen.h"
 #include "game/core/optional_refs.h"
 #include "game/core/lock_list_merge.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 using namespace engine;
 

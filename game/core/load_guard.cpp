@@ -6,7 +6,7 @@
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_problem_notice.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 void ensureProgressLoaded(LoadGuardOrder order) {
   GameManager& gm = GameManager::Instance();

@@ -12,7 +12,7 @@
 #include "game/ads/my_ads_manager.h"
 #include "game/core/lock_list_merge.h"
 #include "game/core/optional_refs.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/dressup/dress_up_screen.h"
 #include "game/screens/screen_start.h"
 

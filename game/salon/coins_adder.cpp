@@ -7,7 +7,7 @@
 #include "game/core/coins.h"
 #include "game/core/load_guard.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/screens/mrs_manager.h"
+#include "game/screens/panel_slide.h"
 
 using CarouselPanels = std::vector<engine::Ref<MRS_Manager>>;
 

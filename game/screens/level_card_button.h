@@ -32,7 +32,7 @@
 #include "engine/core/game_object.h"
 #include "engine/gfx/ui/text.h"
 #include "game/salon/star_rating.h"
-#include "game/screens/velmora_level_selection.h"
+#include "game/screens/level_selection_screen.h"
 
 // A guest as a card shows her: her name and her figure, the card's copy of
 // her picture on character selection.

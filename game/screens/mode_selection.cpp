@@ -11,8 +11,8 @@
 #include "game/core/lock_list_merge.h"
 #include "game/core/log_events.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
-#include "game/core/zem_ads_manager.h"
+#include "game/core/progress_file.h"
+#include "game/core/framework_ad_hook.h"
 #include "game/ads/my_ads_manager.h"
 #include "game/screens/screen_start.h"
 

@@ -3,7 +3,7 @@
 #include "engine/input/quit_request.h"
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 void saveProgressOnQuit() {
   if (!GameManager::Instance().Initialized) {

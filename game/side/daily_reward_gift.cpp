@@ -2,7 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "game/core/coins.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 bool paysCoins(const DailyGift& gift) { return gift.unit == kCoinsUnit && gift.amount >= 1; }
 

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 
 using namespace engine;
 

@@ -17,7 +17,7 @@
 #include "engine/gfx/ui/text.h"
 #include "game/game_types.h"
 #include "game/side/document_panel.h"
-#include "game/side/zem_consent_script.h"
+#include "game/side/consent_screen.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 

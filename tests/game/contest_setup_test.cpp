@@ -11,7 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "tests/support/all_log_lines.h"
 #include "tests/support/contest_host.h"
 

@@ -24,7 +24,7 @@
 #include "engine/platform/os_services.h"
 #include "game/ads/my_ads_manager.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/dressup/dress_up.h"
 #include "game/dressup/dress_up_mode1.h"
 #include "game/dressup/dress_up_mode2.h"

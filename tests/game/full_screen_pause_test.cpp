@@ -11,10 +11,10 @@
 #include "engine/adnet/ad_network.h"
 #include "engine/gfx/ui/button.h"
 #include "game/ads/my_ads_manager.h"
-#include "game/contest/zoriv_unicorn_game_mode2.h"
+#include "game/contest/contest_screen.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
-#include "game/salon/zem_game_controller.h"
+#include "game/salon/salon_level_screen.h"
 #include "tests/support/offer_host.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/gfx/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
 #include "game/salon/star_rating.h"
-#include "game/salon/zem_game_controller.h"
+#include "game/salon/salon_level_screen.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 

@@ -14,9 +14,9 @@
 #include "engine/gfx/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
-#include "game/screens/zem_player_selection.h"
+#include "game/screens/guest_selection_screen.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 

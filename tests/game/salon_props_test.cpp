@@ -20,7 +20,7 @@
 #include "engine/gfx/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
 #include "game/salon/coins_adder.h"
 #include "game/salon/rotate_circle.h"

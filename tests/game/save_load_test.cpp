@@ -25,7 +25,7 @@
 #include "game/core/save_data.h"
 #include "game/core/save_problem.h"
 #include "game/game_types.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 

@@ -13,7 +13,7 @@
 #include "game/core/save_data.h"
 #include "game/core/save_problem.h"
 #include "game/core/save_problem_notice.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
 #include "tests/support/test_host.h"
 

@@ -18,7 +18,7 @@
 #include "game/core/scenes.h"
 #include "game/game_types.h"
 #include "game/screens/level_card_button.h"
-#include "game/screens/velmora_level_selection.h"
+#include "game/screens/level_selection_screen.h"
 #include "tests/support/test_host.h"
 
 namespace {

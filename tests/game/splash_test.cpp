@@ -7,7 +7,7 @@
 #include "engine/platform/os_services.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "engine/gfx/ui/image.h"
 #include "game/game_types.h"
 #include "tests/support/test_host.h"

@@ -31,7 +31,7 @@
 #include "game/core/game_manager.h"
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
-#include "game/salon/zem_game_controller.h"
+#include "game/salon/salon_level_screen.h"
 #include "tests/support/accepted_consent.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/test_host.h"

@@ -25,7 +25,7 @@
 #include "engine/core/process_context.h"
 #include "engine/platform/atomic_file.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
 #include "tests/play/salon_player.h"
 #include "tests/support/accepted_consent.h"

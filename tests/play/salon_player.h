@@ -24,10 +24,10 @@
 #include "engine/gfx/ui/text.h"
 #include "engine/physics/box_collider_2d.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/salon/drag.h"
 #include "game/salon/treatment_steps.h"
-#include "game/salon/zem_game_controller.h"
+#include "game/salon/salon_level_screen.h"
 #include "tests/support/test_host.h"
 
 namespace salon_play {

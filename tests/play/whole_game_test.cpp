@@ -13,9 +13,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "engine/core/process_context.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
-#include "game/side/zem_consent_script.h"
+#include "game/side/consent_screen.h"
 #include "tests/play/salon_player.h"
 #include "tests/support/test_host.h"
 

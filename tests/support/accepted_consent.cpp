@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/platform/settings_store.h"
-#include "game/side/zem_consent_script.h"
+#include "game/side/consent_screen.h"
 
 namespace testing_support {
 

@@ -29,8 +29,8 @@
 #include "engine/gfx/texture.h"
 #include "engine/gfx/ui/button.h"
 #include "game/ads/my_ads_manager.h"
-#include "game/contest/zoriv_unicorn_game_mode2.h"
-#include "game/core/velmora_save_load.h"
+#include "game/contest/contest_screen.h"
+#include "game/core/progress_file.h"
 #include "game/game_types.h"
 #include "tests/support/test_host.h"
 

@@ -1,4 +1,5 @@
-#include "game/salon/zem_game_controller.h"
+// The salon level screen (ZEM_GameController).
+#include "game/salon/salon_level_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +10,10 @@
 #include "engine/platform/log.h"
 #include "game/core/coins.h"
 #include "game/core/game_manager.h"
-#include "game/core/helper.h"
+#include "game/core/skin_textures.h"
 #include "game/core/log_events.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/screens/screen_start.h"
 
 using namespace engine;

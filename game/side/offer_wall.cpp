@@ -1,4 +1,5 @@
-#include "game/side/zem_offer_wall.h"
+// A screen's rewarded-video offers (ZEM_OfferWall).
+#include "game/side/offer_wall.h"
 
 #include <string>
 
@@ -6,8 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
 #include "game/ads/my_ads_manager.h"
-#include "game/core/zem_ads_manager.h"
-#include "game/salon/zem_game_controller.h"
+#include "game/core/framework_ad_hook.h"
+#include "game/salon/salon_level_screen.h"
 
 using namespace engine;
 

@@ -1,4 +1,5 @@
-#include "game/contest/zoriv_unicorn_game_mode2.h"
+// The contest screen (ZorivUnicornGame_Mode2): its start, its panels and its flow.
+#include "game/contest/contest_screen.h"
 
 #include "game/dressup/photo_keeper.h"
 

@@ -1,4 +1,5 @@
-#include "game/screens/velmora_main_menu.h"
+// The main menu (VELMORA_MainMenu).
+#include "game/screens/main_menu_screen.h"
 
 #include <string>
 
@@ -7,9 +8,9 @@
 #include "engine/platform/log.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/screens/screen_start.h"
-#include "game/side/zem_consent_script.h"
+#include "game/side/consent_screen.h"
 
 using namespace engine;
 

@@ -1,4 +1,5 @@
-#include "game/side/zem_consent_script.h"
+// The consent prompt before the game (ZEM_ConsentScript).
+#include "game/side/consent_screen.h"
 
 #include "engine/core/process_context.h"
 #include "engine/platform/log.h"

@@ -1,4 +1,5 @@
-#include "game/screens/velmora_level_selection.h"
+// The level selection screen (VELMORA_LevelSelection).
+#include "game/screens/level_selection_screen.h"
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"

@@ -1,4 +1,5 @@
-#include "game/salon/game_slicing_vs_object_off.h"
+// A sliced piece that sounds and switches off (Game_Slicing_VS_Object_off).
+#include "game/salon/sliced_piece.h"
 
 void Game_Slicing_VS_Object_off::ops(engine::OpTable<Game_Slicing_VS_Object_off>& op) {
   op("ObjectOff", &Game_Slicing_VS_Object_off::ObjectOff);

@@ -8,7 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/gfx/mesh_renderer.h"
-#include "game/core/helper.h"
+#include "game/core/skin_textures.h"
 
 namespace {
 

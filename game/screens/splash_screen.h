@@ -1,3 +1,4 @@
+// The splash screen (VELMORA_SplashScreen).
 // The first scene: puts the engine into the state every screen expects,
 // loads the progress file once, fills its bar over `waitTime` and opens
 // `nextScene`.

@@ -1,4 +1,5 @@
-#include "game/core/helper.h"
+// Skin textures on a character (Helper::SetTextures).
+#include "game/core/skin_textures.h"
 
 #include <string_view>
 

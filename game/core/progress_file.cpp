@@ -1,4 +1,5 @@
-#include "game/core/velmora_save_load.h"
+// The progress file (VELMORA_SaveLoad).
+#include "game/core/progress_file.h"
 
 #include <cerrno>
 #include <cstring>

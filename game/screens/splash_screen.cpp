@@ -1,4 +1,5 @@
-#include "game/screens/velmora_splash_screen.h"
+// The splash screen (VELMORA_SplashScreen).
+#include "game/screens/splash_screen.h"
 
 #include "engine/core/enum_info.h"
 #include "game/screens/screen_start.h"

@@ -1,4 +1,5 @@
-#include "game/screens/zem_player_selection.h"
+// The guest (character) selection screen (ZEM_PlayerSelection).
+#include "game/screens/guest_selection_screen.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "game/core/lock_list_merge.h"
 #include "game/core/log_events.h"
 #include "game/core/save_data.h"
-#include "game/core/velmora_save_load.h"
+#include "game/core/progress_file.h"
 #include "game/screens/screen_start.h"
 
 using namespace engine;

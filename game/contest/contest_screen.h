@@ -41,7 +41,7 @@
 #include "engine/core/routine.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/ui/image.h"
-#include "game/contest/zoriv_unicorn_game_mode2_ui.h"
+#include "game/contest/contest_screen_ui.h"
 #include "game/screens/item_info.h"
 #include "game/screens/screen_exit.h"
 

@@ -1,4 +1,4 @@
-// Helper: shared operations with no state.
+// Skin textures (Helper): dresses a character's body in a skin picture.
 #pragma once
 
 #include <memory>

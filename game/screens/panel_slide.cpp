@@ -1,4 +1,5 @@
-#include "game/screens/mrs_manager.h"
+// The panel slide of the carousels (MRS_Manager).
+#include "game/screens/panel_slide.h"
 
 #include "engine/core/game_object.h"
 
