@@ -1,10 +1,22 @@
-#include "game/core/notice_card.h"
+#include "game/core/timed_notice.h"
 
-#include "engine/core/engine.h"
 #include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/ui_rect.h"
 
-NoticeCard makeNoticeCard(engine::Engine& engine, const char* name, float cardY) {
+void TimedNotice::show(std::string line) {
+  if (!card_ || !text_) return;
+  text_->setText(std::move(line));
+  card_->setActive(true);
+  left_ = showFor;
+}
+
+void TimedNotice::countDown() {
+  if (!card_ || !card_->activeSelf()) return;
+  left_ -= engine::Engine::current().time().unscaledDeltaTime;
+  if (left_ <= 0) card_->setActive(false);
+}
+
+engine::GameObject& TimedNotice::makeCard(engine::Engine& engine, const char* name, float cardY) {
   engine::GameObject& holder = engine.createObject(name);
   engine.dontDestroyOnLoad(holder);
   engine::GameObject& card = engine.createObject("Card", &holder);
@@ -21,5 +33,5 @@ NoticeCard makeNoticeCard(engine::Engine& engine, const char* name, float cardY)
   text.setColor({0x4A / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1});
   text.setAlignment(engine::TextAlignment::MiddleCenter);
   card.setActive(false);
-  return {&holder, card, text};
+  return holder;
 }
