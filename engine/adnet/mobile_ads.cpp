@@ -105,9 +105,23 @@ AdSize BannerView::size() const { return state_->size; }
 AdPosition BannerView::position() const { return state_->position; }
 const std::string& BannerView::landing() const { return state_->landing; }
 
+// ---------------------------------------------------------------- the full-screen formats
+
+FullScreenAd::FullScreenAd(std::shared_ptr<AdState> state) : shared_(std::move(state)) {}
+
+void FullScreenAd::destroy() {
+  shared_->destroyed = true;
+  shared_->loaded = false;
+}
+
+const std::string& FullScreenAd::adUnitId() const { return shared_->adUnitId; }
+bool FullScreenAd::isLoaded() const { return shared_->loaded && !shared_->destroyed; }
+void FullScreenAd::showAs(const char* call) { showOn(shared_, call); }
+
 // ---------------------------------------------------------------- InterstitialAd
 
-InterstitialAd::InterstitialAd(std::string adUnitId) : state_(std::make_shared<State>(std::move(adUnitId))) {
+InterstitialAd::InterstitialAd(std::string adUnitId)
+    : FullScreenAd(std::make_shared<State>(std::move(adUnitId))), state_(std::static_pointer_cast<State>(shared_)) {
   state_->attach(this);
 }
 
@@ -117,19 +131,12 @@ InterstitialAd::~InterstitialAd() {
 }
 
 void InterstitialAd::loadAd(const AdRequest& request) { loadInto(state_, request, "InterstitialAd::loadAd"); }
-bool InterstitialAd::isLoaded() const { return state_->loaded && !state_->destroyed; }
-void InterstitialAd::show() { showOn(state_, "InterstitialAd::show"); }
-
-void InterstitialAd::destroy() {
-  state_->destroyed = true;
-  state_->loaded = false;
-}
-
-const std::string& InterstitialAd::adUnitId() const { return state_->adUnitId; }
+void InterstitialAd::show() { showAs("InterstitialAd::show"); }
 
 // ---------------------------------------------------------------- RewardedAd
 
-RewardedAd::RewardedAd(std::string adUnitId) : state_(std::make_shared<State>(std::move(adUnitId))) {
+RewardedAd::RewardedAd(std::string adUnitId)
+    : FullScreenAd(std::make_shared<State>(std::move(adUnitId))), state_(std::static_pointer_cast<State>(shared_)) {
   state_->attach(this);
 }
 
@@ -139,15 +146,7 @@ RewardedAd::~RewardedAd() {
 }
 
 void RewardedAd::loadAd(const AdRequest& request) { loadInto(state_, request, "RewardedAd::loadAd"); }
-bool RewardedAd::isLoaded() const { return state_->loaded && !state_->destroyed; }
-void RewardedAd::show() { showOn(state_, "RewardedAd::show"); }
-
-void RewardedAd::destroy() {
-  state_->destroyed = true;
-  state_->loaded = false;
-}
-
-const std::string& RewardedAd::adUnitId() const { return state_->adUnitId; }
+void RewardedAd::show() { showAs("RewardedAd::show"); }
 
 // ---------------------------------------------------------------- AppOpenAd
 
@@ -182,8 +181,9 @@ void AppOpenAd::load(std::string adUnitId, ScreenOrientation orientation, const 
                  });
 }
 
-AppOpenAd::AppOpenAd(std::shared_ptr<State> state) : state_(std::move(state)) {
-  if (!state_) state_ = std::make_shared<State>(std::string());
+AppOpenAd::AppOpenAd(std::shared_ptr<State> state)
+    : FullScreenAd(state ? std::move(state) : std::make_shared<State>(std::string())),
+      state_(std::static_pointer_cast<State>(shared_)) {
   state_->attach(this);
 }
 
@@ -192,13 +192,6 @@ AppOpenAd::~AppOpenAd() {
   state_->detach();
 }
 
-void AppOpenAd::show() { showOn(state_, "AppOpenAd::show"); }
-
-void AppOpenAd::destroy() {
-  state_->destroyed = true;
-  state_->loaded = false;
-}
-
-const std::string& AppOpenAd::adUnitId() const { return state_->adUnitId; }
+void AppOpenAd::show() { showAs("AppOpenAd::show"); }
 
 }  // namespace engine::adnet

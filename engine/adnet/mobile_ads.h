@@ -174,21 +174,45 @@ class BannerView {
   std::shared_ptr<State> state_;
 };
 
+// ---- what the full-screen formats share
+
+struct AdState;
+
+// The interstitial, the rewarded video and the app-open ad: the ad unit each
+// was made for, whether it is loaded, and destroy. The state behind one is
+// shared with the network's pending work (ad_state.h).
+class FullScreenAd {
+ public:
+  FullScreenAd(const FullScreenAd&) = delete;
+  FullScreenAd& operator=(const FullScreenAd&) = delete;
+
+  // Nothing more is shown or raised for it; a pending load delivers nothing.
+  void destroy();
+  const std::string& adUnitId() const;
+
+ protected:
+  explicit FullScreenAd(std::shared_ptr<AdState> state);
+  ~FullScreenAd() = default;
+
+  bool isLoaded() const;
+  // Shows the loaded ad; with none loaded (or destroyed) it fails to show.
+  // `call` names the caller in the log.
+  void showAs(const char* call);
+
+  std::shared_ptr<AdState> shared_;
+};
+
 // ---- interstitial
 
-class InterstitialAd {
+class InterstitialAd : public FullScreenAd {
  public:
   explicit InterstitialAd(std::string adUnitId);
   ~InterstitialAd();  // destroys the ad
-  InterstitialAd(const InterstitialAd&) = delete;
-  InterstitialAd& operator=(const InterstitialAd&) = delete;
 
   void loadAd(const AdRequest& request);
-  bool isLoaded() const;
+  using FullScreenAd::isLoaded;
   // Shows the loaded ad; with none loaded (or destroyed) it fails to show.
   void show();
-  void destroy();
-  const std::string& adUnitId() const;
 
   AdEvent<> onAdLoaded;                      // worker thread
   AdEvent<const AdError&> onAdFailedToLoad;  // worker thread
@@ -204,21 +228,17 @@ class InterstitialAd {
 
 // ---- rewarded video
 
-class RewardedAd {
+class RewardedAd : public FullScreenAd {
  public:
   explicit RewardedAd(std::string adUnitId);
   ~RewardedAd();  // destroys the ad
-  RewardedAd(const RewardedAd&) = delete;
-  RewardedAd& operator=(const RewardedAd&) = delete;
 
   // May be called again after the video was shown.
   void loadAd(const AdRequest& request);
-  bool isLoaded() const;
+  using FullScreenAd::isLoaded;
   // Shows the loaded video; with none loaded it fails to show. The reward
   // is earned only by watching to the end; the player then closes it.
   void show();
-  void destroy();
-  const std::string& adUnitId() const;
 
   AdEvent<> onAdLoaded;                           // worker thread
   AdEvent<const AdError&> onAdFailedToLoad;       // worker thread
@@ -237,7 +257,7 @@ class RewardedAd {
 
 enum class ScreenOrientation { Portrait, Landscape };
 
-class AppOpenAd {
+class AppOpenAd : public FullScreenAd {
  public:
   // Exactly one call per load, on the worker thread: the ad, or null and
   // the load error.
@@ -246,12 +266,8 @@ class AppOpenAd {
                    LoadCallback onLoaded);
 
   ~AppOpenAd();
-  AppOpenAd(const AppOpenAd&) = delete;
-  AppOpenAd& operator=(const AppOpenAd&) = delete;
 
   void show();
-  void destroy();
-  const std::string& adUnitId() const;
 
   AdEvent<> onAdDidPresentFullScreenContent;                  // main loop
   AdEvent<> onAdDidDismissFullScreenContent;                  // main loop

@@ -7,8 +7,8 @@
 
 using namespace engine;
 
-Routine fillTimedBar(Ref<Image> fill, float seconds, bool fillOptional) {
-  if (!fillOptional || fill) fill->setFillAmount(0);
+Routine fillTimedBar(Ref<Image> fill, float seconds) {
+  fill->setFillAmount(0);
   const Time& time = Engine::current().time();
   for (;;) {
     if (fill->fillAmount() < 1) {

@@ -25,10 +25,9 @@
 // A scene by name, or by its position in the build's list.
 using SceneTarget = std::variant<std::string, int>;
 
-// The first step sets the bar to 0 (skipped for a missing bar when
-// `fillOptional`, the splash's way); the routine ends on the frame the bar
+// The first step sets the bar to 0; the routine ends on the frame the bar
 // is full.
-engine::Routine fillTimedBar(engine::Ref<engine::Image> fill, float seconds, bool fillOptional = false);
+engine::Routine fillTimedBar(engine::Ref<engine::Image> fill, float seconds);
 
 // Sets the bar to 0 and tweens it to 1; `onFull` runs when the tween ends.
 void fillTweenedBar(engine::Ref<engine::Image> fill, float seconds, engine::Ease ease, std::function<void()> onFull);

@@ -72,7 +72,7 @@ void ScreenExit::loadNow(const SceneTarget& target) {
 }
 
 Routine ScreenExit::timed(SceneTarget target) {
-  co_await fillTimedBar(bar_.fill, bar_.seconds, bar_.fillOptional);
+  co_await fillTimedBar(bar_.fill, bar_.seconds);
   loadNow(target);
 }
 

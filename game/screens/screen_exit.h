@@ -34,8 +34,7 @@ struct ExitBar {
   engine::Ref<engine::Text> percent;  // progress bar
   float seconds = 0;                  // timed and tweened bars
   engine::Ease ease = engine::Ease::Linear;
-  float realDelay = 0;        // progress bar: real seconds before the load starts
-  bool fillOptional = false;  // timed bar: a missing bar is skipped at its first step
+  float realDelay = 0;  // progress bar: real seconds before the load starts
 
   // At once, with no bar (the switch comes at the end of the frame).
   static ExitBar now() { return {}; }

@@ -10,7 +10,6 @@ void VELMORA_SplashScreen::start() {
 }
 
 void VELMORA_SplashScreen::LoadNextScene() {
-  ExitBar bar = ExitBar::timed(splashProps.fillBar, splashProps.waitTime);
-  bar.fillOptional = true;
-  exit_.leave(*this, engine::enumName(splashProps.nextScene), bar);
+  exit_.leave(*this, engine::enumName(splashProps.nextScene),
+              ExitBar::timed(splashProps.fillBar, splashProps.waitTime));
 }
