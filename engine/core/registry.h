@@ -7,9 +7,9 @@
 // `ops` function; they serve button click lists, animation events and
 // delayed calls by name:
 //
-//   static void ops(OpTable<VELMORA_MainMenu>& op) {
-//     op("PlayBtn", &VELMORA_MainMenu::PlayBtn);
-//     op("SelectLevel", &VELMORA_MainMenu::SelectLevel);  // void(int32_t)
+//   static void ops(OpTable<VELMORA_LevelSelection>& op) {
+//     op("Menu", &VELMORA_LevelSelection::Menu);
+//     op("SelectItem", &VELMORA_LevelSelection::SelectItem);  // void(int32_t)
 //   }
 #pragma once
 

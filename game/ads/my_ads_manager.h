@@ -168,8 +168,6 @@ class MyAdsManager : public engine::Component {
   // 60, and back to none once a load fills.
   static constexpr double kFirstRetrySeconds = 1.0;
   static constexpr double kLongestRetrySeconds = 60.0;
-  double rewardedRetrySeconds() const { return retrySeconds_; }
-  bool rewardedLoadUnderWay() const { return rewardedLoading_; }
 
   // The kind of screen open now (adsForScreen tells it).
   void setScreen(AdScreen screen) { screen_ = screen; }

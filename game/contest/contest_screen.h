@@ -161,8 +161,6 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
 
   // The last photo kept this visit (empty before one is).
   const std::filesystem::path& lastKept() const { return lastKept_; }
-  // Submitted: from here on the dressing controls do nothing.
-  bool submitted() const { return submitted_; }
 
  private:
   // The category's row of the table, with this screen's members resolved.

@@ -29,9 +29,6 @@ class MRS_Manager : public engine::Component {
   void MoveTo(engine::Vec3 targetPos, float moveTime, bool moveLocal, bool unscaleTime, engine::Ease _easeType,
               LoopType _loopType);
 
-  // The move under way, if any.
-  bool isMoving() const { return move_.running(); }
-
   void onDestroy() override;
 
  private:

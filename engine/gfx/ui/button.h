@@ -2,7 +2,7 @@
 // released over itself while interactable.
 //
 //   { "type": "Button", "fields": { "onClick": [
-//       { "target": "Canvas/Menu", "op": "SelectLevel", "arg": 3 } ] } }
+//       { "target": "LevelSelection", "op": "SelectItem", "arg": 3 } ] } }
 //
 // A click runs the scene's click list in order, then the listeners added in
 // code, each inside the engine's error boundary, so one failing entry does
