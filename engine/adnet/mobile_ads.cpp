@@ -161,24 +161,23 @@ void AppOpenAd::load(std::string adUnitId, ScreenOrientation orientation, const 
   }
   auto state = std::make_shared<State>(std::move(adUnitId));
   const LoadDecision decision = n->decideLoad(AdFormat::AppOpen, state->adUnitId, request);
-  const bool test = std::find(request.keywords().begin(), request.keywords().end(), sample::kKeyword) !=
-                    request.keywords().end();
-  n->worker.post(n->engine.realNow() + n->latencyOf(AdFormat::AppOpen),
-                 [n, state, decision, test, onLoaded = std::move(onLoaded)] {
-                   if (decision.filled) {
-                     state->testMode = test;
-                     ++state->fills;
-                     state->loaded = true;
-                     n->notify(AdFormat::AppOpen, "loaded", {{"adUnitId", state->adUnitId}});
-                     auto ad = std::make_shared<AppOpenAd>(state);
-                     if (onLoaded) onLoaded(std::move(ad), nullptr);
-                   } else {
-                     n->notify(AdFormat::AppOpen, "failed_to_load",
-                               {{"adUnitId", state->adUnitId}, {"message", decision.error}});
-                     const AdError error{decision.error};
-                     if (onLoaded) onLoaded(nullptr, &error);
-                   }
-                 });
+  const bool test =
+      std::find(request.keywords().begin(), request.keywords().end(), sample::kKeyword) != request.keywords().end();
+  n->worker.post(n->engine.realNow() + n->latencyOf(AdFormat::AppOpen), [n, state, decision, test,
+                                                                         onLoaded = std::move(onLoaded)] {
+    if (decision.filled) {
+      state->testMode = test;
+      ++state->fills;
+      state->loaded = true;
+      n->notify(AdFormat::AppOpen, "loaded", {{"adUnitId", state->adUnitId}});
+      auto ad = std::make_shared<AppOpenAd>(state);
+      if (onLoaded) onLoaded(std::move(ad), nullptr);
+    } else {
+      n->notify(AdFormat::AppOpen, "failed_to_load", {{"adUnitId", state->adUnitId}, {"message", decision.error}});
+      const AdError error{decision.error};
+      if (onLoaded) onLoaded(nullptr, &error);
+    }
+  });
 }
 
 AppOpenAd::AppOpenAd(std::shared_ptr<State> state)

@@ -240,12 +240,12 @@ class RewardedAd : public FullScreenAd {
   // is earned only by watching to the end; the player then closes it.
   void show();
 
-  AdEvent<> onAdLoaded;                           // worker thread
-  AdEvent<const AdError&> onAdFailedToLoad;       // worker thread
-  AdEvent<> onAdOpening;                          // main loop
-  AdEvent<const AdError&> onAdFailedToShow;       // main loop
-  AdEvent<> onAdClosed;                           // main loop
-  AdEvent<const Reward&> onUserEarnedReward;      // main loop
+  AdEvent<> onAdLoaded;                       // worker thread
+  AdEvent<const AdError&> onAdFailedToLoad;   // worker thread
+  AdEvent<> onAdOpening;                      // main loop
+  AdEvent<const AdError&> onAdFailedToShow;   // main loop
+  AdEvent<> onAdClosed;                       // main loop
+  AdEvent<const Reward&> onUserEarnedReward;  // main loop
 
   struct State;
 
@@ -269,11 +269,11 @@ class AppOpenAd : public FullScreenAd {
 
   void show();
 
-  AdEvent<> onAdDidPresentFullScreenContent;                  // main loop
-  AdEvent<> onAdDidDismissFullScreenContent;                  // main loop
+  AdEvent<> onAdDidPresentFullScreenContent;                     // main loop
+  AdEvent<> onAdDidDismissFullScreenContent;                     // main loop
   AdEvent<const AdError&> onAdFailedToPresentFullScreenContent;  // main loop
-  AdEvent<> onAdDidRecordImpression;                          // main loop
-  AdEvent<const AdValue&> onPaidEvent;                        // main loop
+  AdEvent<> onAdDidRecordImpression;                             // main loop
+  AdEvent<const AdValue&> onPaidEvent;                           // main loop
 
   struct State;
   explicit AppOpenAd(std::shared_ptr<State> state);

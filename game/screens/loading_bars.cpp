@@ -21,9 +21,10 @@ Routine fillTimedBar(Ref<Image> fill, float seconds) {
 
 void fillTweenedBar(Ref<Image> fill, float seconds, Ease ease, std::function<void()> onFull) {
   fill->setFillAmount(0);
-  tween::value(fill->gameObject(), 0, 1, seconds, [fill](float v) {
-        if (fill) fill->setFillAmount(v);
-      })
+  tween::value(fill->gameObject(), 0, 1, seconds,
+               [fill](float v) {
+                 if (fill) fill->setFillAmount(v);
+               })
       .ease(ease)
       .onComplete(std::move(onFull));
 }

@@ -55,9 +55,8 @@ TEST(SceneDumps, EveryBuildSceneLoadsToItsRecordedPicture) {
       continue;
     }
     ++seen;
-    engine::SceneBuildResult built =
-        engine::buildScene(testing_support::fileText(file), "content/scenes/" + name + ".json", name,
-                           static_cast<int>(index));
+    engine::SceneBuildResult built = engine::buildScene(
+        testing_support::fileText(file), "content/scenes/" + name + ".json", name, static_cast<int>(index));
     ASSERT_TRUE(built.scene) << name << ": " << (built.errors.empty() ? "" : built.errors.front());
     const std::string dump = engine::dumpScene(*built.scene).dump(1);
     const std::string digest = sha256(dump);
@@ -66,8 +65,8 @@ TEST(SceneDumps, EveryBuildSceneLoadsToItsRecordedPicture) {
       if (out.empty()) out = testing_support::uniqueTempDir("scene-dumps");
       std::ofstream(out / (name + ".json")) << dump;
       ADD_FAILURE() << name << " loads to another picture than recorded; its dump is in "
-                    << (out / (name + ".json")).string() << "; if the change is meant, record\n  \"" << name
-                    << "\": \"" << digest << "\"";
+                    << (out / (name + ".json")).string() << "; if the change is meant, record\n  \"" << name << "\": \""
+                    << digest << "\"";
     }
   }
   EXPECT_EQ(seen, recorded.size()) << "a recorded scene is no longer in the build";
