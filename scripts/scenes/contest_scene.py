@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import tables  # noqa: E402
 from scene_json import (PLUM, binding, button, call, image, instance, keys, obj, override, rect, switch,  # noqa: E402
-                        text, write_files)
+                        text, run)
 
 
 WHITE = "#FFFFFF"
@@ -577,17 +577,14 @@ def scene():
     ]}
 
 
-def main():
-    return write_files({
+def files():
+    return {
         "scenes/UnicornContest.json": scene(),
         ITEM_CARD: item_card_prefab(),
         "anim/contest_coins.controller.json": coin_burst_controller(),
         "anim/contest_search.controller.json": search_controller(),
-    }, __file__)
+    }
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except tables.TableError as e:
-        sys.exit(str(e))
+    sys.exit(run(files, __file__))

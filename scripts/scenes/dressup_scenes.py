@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import tables  # noqa: E402
 from scene_json import (PLUM, binding, button, call, image, instance, keys, obj, override, rect, switch,  # noqa: E402
-                        text, write_files)
+                        text, run)
 
 
 STUDIOS = [
@@ -299,14 +299,11 @@ def scene(studio):
     ]}
 
 
-def main():
+def files():
     files = {f"scenes/{studio['scene']}.json": scene(studio) for studio in STUDIOS}
     files[ITEM_CARD] = item_card_prefab()
-    return write_files(files, __file__)
+    return files
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except tables.TableError as e:
-        sys.exit(str(e))
+    sys.exit(run(files, __file__))

@@ -9,7 +9,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from scene_json import button, comp, image, instance, obj, rect, text, write_files  # noqa: E402,F401
+from scene_json import button, comp, image, instance, obj, rect, text, run  # noqa: E402,F401
 
 
 def mysplashscreen():
@@ -226,14 +226,14 @@ def mymainmenu():
         obj("AdsManager", None, [comp("MyAdsManager", {"adsType": "LiveAds", "AdmobBannerPosition": "Bottom", "AdmobAppId": "pub-5120000000000042~3600000000", "AdmobBannerId": "pub-5120000000000042/3600000001", "AdmobInterstitialID": "pub-5120000000000042/3600000002", "AdmobRVId": "pub-5120000000000042/3600000003", "AdmobNativeId": "pub-5120000000000042/3600000004", "AdmobAppOpenId": "pub-5120000000000042/3600000005"})])]}
 
 
-def main():
-    return write_files({
+def files():
+    return {
         "scenes/MySplashScreen.json": mysplashscreen(),
         "scenes/Consent.json": consent(),
         "scenes/MyMainMenu.json": mymainmenu(),
         DAY_CARD: day_card_prefab(),
-    }, __file__)
+    }
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(files, __file__))

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import tables  # noqa: E402
-from scene_json import button, comp, image, instance, obj, rect, text, write_files  # noqa: E402,F401
+from scene_json import button, comp, image, instance, obj, rect, text, run  # noqa: E402,F401
 
 
 def level_props(salon):
@@ -457,16 +457,13 @@ def salonmode3():
         instance("prefabs/salon/ui/level_screen.json", overrides=[{"path": "Controller", "component": "ZEM_GameController", "fields": {"NextScene": "SalonMode3", "playerProps": [{"player": "Mia", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}, {"player": "Zara", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png", "art/salon/character2_body_medium.png"]}, {"player": "Lily", "playerControls": None, "playerCamera": None, "playerTextures": ["art/salon/character1_body_light.png", "art/salon/character1_body_light.png", "art/salon/character1_body_tan.png"]}], "gameplay_Level_Props": level_props("SalonMode3")}}, {"path": "Canvas/TopBar/Title", "component": "Text", "fields": {"text": "Straighten & Colour · Level", "fontSize": 36}}, {"path": "Canvas/TopBar/Title", "position": [-6, 10]}, {"path": "Canvas/TopBar/Level", "position": [282, 10]}, {"path": "Canvas/TopBar/Level", "component": "Text", "fields": {"fontSize": 40}}])]}
 
 
-def main():
-    return write_files({
+def files():
+    return {
         "scenes/SalonMode1.json": salonmode1(),
         "scenes/SalonMode2.json": salonmode2(),
         "scenes/SalonMode3.json": salonmode3(),
-    }, __file__)
+    }
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except tables.TableError as e:
-        sys.exit(str(e))
+    sys.exit(run(files, __file__))

@@ -8,8 +8,8 @@ with overrides), and the writing of a generator's files.
     instance("prefabs/contest/item_card.json", "Item3", [0, -4],
              [override("Icon", "Image", {"sprite": "art/contest/dress_3_icon.png"})])
 
-A generator ends with `write_files(files, __file__)`: `files` maps paths under
-content/ to documents ({"objects": [...]} for a scene, {"root": OBJECT} for
+A generator ends with `sys.exit(run(make_files, __file__))`: `make_files()`
+maps paths under content/ to documents ({"objects": [...]} for a scene, {"root": OBJECT} for
 a prefab). Each file gets "madeBy" at its top, naming the generator. The
 command line chooses where they go:
 
@@ -22,6 +22,8 @@ import argparse
 import json
 import pathlib
 import sys
+
+import tables
 
 PLUM = "#4A2040"
 
@@ -147,6 +149,16 @@ CONTENT = ROOT / "content"
 def file_text(doc, made_by):
     """A file's text as the game's content keeps it: what made it first, one-space indents."""
     return json.dumps({"madeBy": made_by, **doc}, indent=1, ensure_ascii=False) + "\n"
+
+
+def run(make_files, generator):
+    """A generator's main: `make_files()` gives its files, written as write_files does.
+
+    A designers' table with a slip stops it with the table's own message."""
+    try:
+        return write_files(make_files(), generator)
+    except tables.TableError as e:
+        return str(e)
 
 
 def write_files(files, generator):

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import tables  # noqa: E402
-from scene_json import button, comp, image, instance, obj, override, rect, text, write_files  # noqa: E402,F401
+from scene_json import button, comp, image, instance, obj, override, rect, text, run  # noqa: E402,F401
 
 
 MODE_CARD = "prefabs/select/mode_card.json"
@@ -308,17 +308,14 @@ def mylevelselection():
                 obj("Label", [0, -250], [rect([600, 60]), text("Loading...", 36, color="#7A4A6E")])], active=False)])]}
 
 
-def main():
-    return write_files({
+def files():
+    return {
         "scenes/ModeSelection.json": modeselection(),
         MODE_CARD: mode_card_prefab(),
         "scenes/MyPlayerSelection.json": myplayerselection(),
         "scenes/MyLevelSelection.json": mylevelselection(),
-    }, __file__)
+    }
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except tables.TableError as e:
-        sys.exit(str(e))
+    sys.exit(run(files, __file__))
