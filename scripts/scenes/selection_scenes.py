@@ -201,6 +201,22 @@ def myplayerselection():
                 obj("Percent", [0, -210], [rect([300, 60]), text("0%", 40, bold=True)])], active=False)])]}
 
 
+
+def level_card_guest():
+    """The guest on a salon's level card: each figure hidden until she is the chosen one."""
+    return obj("Guest", [-170, 73], None, [
+        obj("Figure0", None, None, [
+            obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_back.png", color="#B07A52")]),
+            obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_light.png")]),
+            obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_front.png", color="#B07A52")])], active=False),
+        obj("Figure1", None, None, [
+            obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character2_body_medium.png")]),
+            obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_curly.png", color="#3A2A26")])], active=False),
+        obj("Figure2", None, None, [
+            obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_back.png", color="#F2D08A")]),
+            obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_tan.png")]),
+            obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_front.png", color="#F2D08A")])], active=False)])
+
 def mylevelselection():
     return {"objects": [
         obj("LevelSelection", None, [comp("VELMORA_LevelSelection", {"uiPanel": "Canvas/UI", "loadingPanel": "Canvas/Loading", "fillBar": "Canvas/Loading/Fill", "modesInfo": ["Canvas/UI/Carousel/Panel0", "Canvas/UI/Carousel/Panel1", "Canvas/UI/Carousel/Panel2"], "selectionSFX": "LevelSelection/Select", "timeInterval": 0.2}), comp("CoinsAdder", {"coins": "Canvas/UI/TopBar/Coins"})], [
@@ -220,18 +236,7 @@ def mylevelselection():
                 obj("Carousel", None, None, [
                     obj("Panel0", [0, 67], [rect([660, 650]), image(sprite="art/menu/level_wash_dry.png"), comp("MRS_Manager")], [
                         obj("Title", [0, 267], [rect([580, 70]), text("Wash & Dry", 44, bold=True)]),
-                        obj("Guest", [-170, 73], None, [
-                            obj("Figure0", None, None, [
-                                obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_back.png", color="#B07A52")]),
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_light.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_front.png", color="#B07A52")])], active=False),
-                            obj("Figure1", None, None, [
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character2_body_medium.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_curly.png", color="#3A2A26")])], active=False),
-                            obj("Figure2", None, None, [
-                                obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_back.png", color="#F2D08A")]),
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_tan.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_front.png", color="#F2D08A")])], active=False)]),
+                        level_card_guest(),
                         obj("Name", [130, 165], [rect([300, 56]), text("Mia", 40, bold=True)]),
                         obj("Line", [0, -92], [rect([580, 44]), text("Shampoo, shower, towel, dryer", 32, color="#7A4A6E")]),
                         obj("Levels", [0, -200], None, [
@@ -245,18 +250,7 @@ def mylevelselection():
                             obj("Text", None, [rect([560, 44]), text("", 28, bold=True)])], active=False)]),
                     obj("Panel1", [1300, 67], [rect([660, 650]), image(sprite="art/menu/level_comb_cut.png"), comp("MRS_Manager")], [
                         obj("Title", [0, 267], [rect([580, 70]), text("Comb & Cut", 44, bold=True)]),
-                        obj("Guest", [-170, 73], None, [
-                            obj("Figure0", None, None, [
-                                obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_back.png", color="#B07A52")]),
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_light.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_front.png", color="#B07A52")])], active=False),
-                            obj("Figure1", None, None, [
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character2_body_medium.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_curly.png", color="#3A2A26")])], active=False),
-                            obj("Figure2", None, None, [
-                                obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_back.png", color="#F2D08A")]),
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_tan.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_front.png", color="#F2D08A")])], active=False)]),
+                        level_card_guest(),
                         obj("Name", [130, 165], [rect([300, 56]), text("Zara", 40, bold=True)]),
                         obj("Line", [0, -92], [rect([580, 44]), text("Comb the knots, snip the ends", 32, color="#7A4A6E")]),
                         obj("Levels", [0, -200], None, [
@@ -270,18 +264,7 @@ def mylevelselection():
                             obj("Text", None, [rect([560, 44]), text("", 28, bold=True)])], active=False)]),
                     obj("Panel2", [1300, 67], [rect([660, 650]), image(sprite="art/menu/level_straighten_colour.png"), comp("MRS_Manager")], [
                         obj("Title", [0, 267], [rect([580, 70]), text("Straighten & Colour", 44, bold=True)]),
-                        obj("Guest", [-170, 73], None, [
-                            obj("Figure0", None, None, [
-                                obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_back.png", color="#B07A52")]),
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_light.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_front.png", color="#B07A52")])], active=False),
-                            obj("Figure1", None, None, [
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character2_body_medium.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_curly.png", color="#3A2A26")])], active=False),
-                            obj("Figure2", None, None, [
-                                obj("HairBack", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_back.png", color="#F2D08A")]),
-                                obj("Body", None, [rect([190, 252]), image(sprite="art/salon/character1_body_tan.png")]),
-                                obj("HairFront", None, [rect([190, 252]), image(sprite="art/salon/hair_dry_front.png", color="#F2D08A")])], active=False)]),
+                        level_card_guest(),
                         obj("Name", [130, 165], [rect([300, 56]), text("Lily", 40, bold=True)]),
                         obj("Line", [0, -92], [rect([580, 44]), text("Lotion, then five colours", 32, color="#7A4A6E")]),
                         obj("Levels", [0, -200], None, [
