@@ -202,9 +202,19 @@ class FullScreenAd {
   std::shared_ptr<AdState> shared_;
 };
 
+// The events of the full-screen ads their own object loads (the interstitial
+// and the rewarded video).
+struct FullScreenAdEvents {
+  AdEvent<> onAdLoaded;                      // worker thread
+  AdEvent<const AdError&> onAdFailedToLoad;  // worker thread
+  AdEvent<> onAdOpening;                     // main loop
+  AdEvent<const AdError&> onAdFailedToShow;  // main loop
+  AdEvent<> onAdClosed;                      // main loop
+};
+
 // ---- interstitial
 
-class InterstitialAd : public FullScreenAd {
+class InterstitialAd : public FullScreenAd, public FullScreenAdEvents {
  public:
   explicit InterstitialAd(std::string adUnitId);
   ~InterstitialAd();  // destroys the ad
@@ -214,12 +224,6 @@ class InterstitialAd : public FullScreenAd {
   // Shows the loaded ad; with none loaded (or destroyed) it fails to show.
   void show();
 
-  AdEvent<> onAdLoaded;                      // worker thread
-  AdEvent<const AdError&> onAdFailedToLoad;  // worker thread
-  AdEvent<> onAdOpening;                     // main loop
-  AdEvent<const AdError&> onAdFailedToShow;  // main loop
-  AdEvent<> onAdClosed;                      // main loop
-
   struct State;
 
  private:
@@ -228,7 +232,7 @@ class InterstitialAd : public FullScreenAd {
 
 // ---- rewarded video
 
-class RewardedAd : public FullScreenAd {
+class RewardedAd : public FullScreenAd, public FullScreenAdEvents {
  public:
   explicit RewardedAd(std::string adUnitId);
   ~RewardedAd();  // destroys the ad
@@ -240,11 +244,6 @@ class RewardedAd : public FullScreenAd {
   // is earned only by watching to the end; the player then closes it.
   void show();
 
-  AdEvent<> onAdLoaded;                       // worker thread
-  AdEvent<const AdError&> onAdFailedToLoad;   // worker thread
-  AdEvent<> onAdOpening;                      // main loop
-  AdEvent<const AdError&> onAdFailedToShow;   // main loop
-  AdEvent<> onAdClosed;                       // main loop
   AdEvent<const Reward&> onUserEarnedReward;  // main loop
 
   struct State;

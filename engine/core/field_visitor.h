@@ -75,6 +75,22 @@ class FieldVisitor {
   void operator()(const char* name, T& value);
 };
 
+// The declarations of a visitor that handles every kind of field itself
+// (the JSON reader and writer): one list, kept in step with FieldVisitor's.
+#define ENGINE_VISITS_EVERY_FIELD                                                  \
+  void visit(const char* name, bool& value) override;                              \
+  void visit(const char* name, int32_t& value) override;                           \
+  void visit(const char* name, float& value) override;                             \
+  void visit(const char* name, std::string& value) override;                       \
+  void visit(const char* name, Vec2& value) override;                              \
+  void visit(const char* name, Vec3& value) override;                              \
+  void visit(const char* name, Color& value) override;                             \
+  void visitEnum(const char* name, int32_t& value, const EnumInfo& info) override; \
+  void visitRef(const char* name, RefBase& ref) override;                          \
+  void visitAsset(const char* name, AssetBase& asset) override;                    \
+  void visitRecord(const char* name, RecordAccess& record) override;               \
+  void visitList(const char* name, ListAccess& list) override;
+
 template <class T>
 concept Record = requires(T& t, FieldVisitor& v) { t.fields(v); };
 

@@ -57,18 +57,7 @@ class JsonReader : public FieldVisitor {
   const std::vector<PendingRef>& refs() const { return refs_; }
   const std::vector<PendingOpCall>& opCalls() const { return opCalls_; }
 
-  void visit(const char* name, bool& value) override;
-  void visit(const char* name, int32_t& value) override;
-  void visit(const char* name, float& value) override;
-  void visit(const char* name, std::string& value) override;
-  void visit(const char* name, Vec2& value) override;
-  void visit(const char* name, Vec3& value) override;
-  void visit(const char* name, Color& value) override;
-  void visitEnum(const char* name, int32_t& value, const EnumInfo& info) override;
-  void visitRef(const char* name, RefBase& ref) override;
-  void visitAsset(const char* name, AssetBase& asset) override;
-  void visitRecord(const char* name, RecordAccess& record) override;
-  void visitList(const char* name, ListAccess& list) override;
+  ENGINE_VISITS_EVERY_FIELD
 
  private:
   struct Frame {
