@@ -10,7 +10,28 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import tables  # noqa: E402
-from scene_json import button, comp, image, instance, obj, rect, text, run  # noqa: E402,F401
+from scene_json import button, comp, image, instance, obj, override, rect, text, run  # noqa: E402,F401
+
+
+def foam(spots):
+    """A level's foam: a soap patch at each spot, P1, P2... in the shampoo's order."""
+    return obj("Foam", None, None, [obj(f"P{i + 1}", at, None, [instance("prefabs/salon/soap_patch.json", name="Soap")])
+                                    for i, at in enumerate(spots)])
+
+
+def ring(name, position, turn, scale=None):
+    """A hint ring where a tool works, turned `turn` degrees to face it."""
+    r = {"prefab": "prefabs/salon/hint_ring.json", "name": name, "active": True, "position": position,
+         "rotation": [0, 0, turn]}
+    if scale is not None:
+        r["scale"] = [scale, scale]
+    return r
+
+
+def strand(name, position, shape, colour):
+    """A split end the scissors snip: strand picture `shape` (1-4) in her hair's colour."""
+    return obj(name, position, None, [instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[
+        override(".", "Image", {"sprite": f"art/salon/strand_{shape}.png", "color": colour})])], scale=[0.85, 0.85])
 
 
 def level_props(salon):
@@ -37,21 +58,15 @@ def salonmode1():
                     obj("Dryer", [0, 4], [rect([560, 150]), text("Last one: blow-dry her hair with the dryer", 40, bold=True, wrap=True)], active=False)], active=False)]),
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_wash.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "WetHair/Hair/Back", "component": "SpriteRenderer", "fields": {"color": "#9C6A45"}}, {"path": "WetHair/Hair/Front", "component": "SpriteRenderer", "fields": {"color": "#9C6A45"}}, {"path": "WetHair/Hair/DampBack", "component": "SpriteRenderer", "fields": {"color": "#C98B5A"}}, {"path": "WetHair/Hair/DampFront", "component": "SpriteRenderer", "fields": {"color": "#C98B5A"}}, {"path": "DryerHair/DriedHair/Back", "component": "SpriteRenderer", "fields": {"color": "#C98B5A"}}, {"path": "DryerHair/DriedHair/Front", "component": "SpriteRenderer", "fields": {"color": "#C98B5A"}}]},
-            obj("Foam", None, None, [
-                obj("P1", [-90, 135], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P2", [0, 160], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P3", [90, 135], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")])]),
+            foam([[-90, 135], [0, 160], [90, 135]]),
             instance("prefabs/salon/props.json", name="Props", overrides=[{"path": ".", "component": "PlayerItems", "fields": {"HairParent": "Level1/HairRig/WetHair", "DryerHair": "Level1/HairRig/DryerHair/DriedHair", "ShawerParticle": "Level1/Tools/Shawer/Water/Drops"}}]),
             obj("Hints", None, None, [
                 obj("Spots", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S1", "active": True, "position": [-119.4, 135], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S2", "active": True, "position": [0, 189.4], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S3", "active": True, "position": [119.4, 135], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("S1", [-119.4, 135], -90, 0.6),
+                    ring("S2", [0, 189.4], 180, 0.6),
+                    ring("S3", [119.4, 135], 90, 0.6)], active=False),
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 179.7], "rotation": [0, 0, 180]}], active=False)]),
+                    ring("Ring", [0, 179.7], 180)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -63,30 +78,18 @@ def salonmode1():
             obj("Spawn", [0, -140]),
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_wash.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "WetHair/Hair/Back", "component": "SpriteRenderer", "fields": {"color": "#B8923F"}}, {"path": "WetHair/Hair/Front", "component": "SpriteRenderer", "fields": {"color": "#B8923F"}}, {"path": "WetHair/Hair/DampBack", "component": "SpriteRenderer", "fields": {"color": "#E9C46A"}}, {"path": "WetHair/Hair/DampFront", "component": "SpriteRenderer", "fields": {"color": "#E9C46A"}}, {"path": "DryerHair/DriedHair/Back", "component": "SpriteRenderer", "fields": {"color": "#E9C46A"}}, {"path": "DryerHair/DriedHair/Front", "component": "SpriteRenderer", "fields": {"color": "#E9C46A"}}]},
-            obj("Foam", None, None, [
-                obj("P1", [-65, 150], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P2", [65, 150], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P3", [-125, 50], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P4", [125, 50], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P5", [-120, -60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P6", [120, -60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")])]),
+            foam([[-65, 150], [65, 150], [-125, 50], [125, 50], [-120, -60], [120, -60]]),
             instance("prefabs/salon/props.json", name="Props", overrides=[{"path": ".", "component": "PlayerItems", "fields": {"HairParent": "Level2/HairRig/WetHair", "DryerHair": "Level2/HairRig/DryerHair/DriedHair", "ShawerParticle": "Level2/Tools/Shawer/Water/Drops"}}]),
             obj("Hints", None, None, [
                 obj("Spots", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S1", "active": True, "position": [-94.4, 150], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S2", "active": True, "position": [94.4, 150], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S3", "active": True, "position": [-154.4, 50], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S4", "active": True, "position": [154.4, 50], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S5", "active": True, "position": [-149.4, -60], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S6", "active": True, "position": [149.4, -60], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("S1", [-94.4, 150], -90, 0.6),
+                    ring("S2", [94.4, 150], 90, 0.6),
+                    ring("S3", [-154.4, 50], -90, 0.6),
+                    ring("S4", [154.4, 50], 90, 0.6),
+                    ring("S5", [-149.4, -60], -90, 0.6),
+                    ring("S6", [149.4, -60], 90, 0.6)], active=False),
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 179.7], "rotation": [0, 0, 180]}], active=False)]),
+                    ring("Ring", [0, 179.7], 180)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -99,65 +102,37 @@ def salonmode1():
             obj("Spawn", [0, -140]),
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_wash.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "WetHair/Hair/Back", "component": "SpriteRenderer", "fields": {"color": "#4F3328"}}, {"path": "WetHair/Hair/Front", "component": "SpriteRenderer", "fields": {"color": "#4F3328"}}, {"path": "WetHair/Hair/DampBack", "component": "SpriteRenderer", "fields": {"color": "#6E4B3A"}}, {"path": "WetHair/Hair/DampFront", "component": "SpriteRenderer", "fields": {"color": "#6E4B3A"}}, {"path": "DryerHair/DriedHair/Back", "component": "SpriteRenderer", "fields": {"color": "#6E4B3A"}}, {"path": "DryerHair/DriedHair/Front", "component": "SpriteRenderer", "fields": {"color": "#6E4B3A"}}]},
-            obj("Foam", None, None, [
-                obj("P1", [-70, 145], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P2", [0, 172], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P3", [70, 145], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P4", [-125, 60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P5", [125, 60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P6", [-125, -35], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P7", [125, -35], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P8", [-120, -130], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P9", [120, -130], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P10", [-118, -225], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P11", [118, -225], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")])]),
+            foam([[-70, 145], [0, 172], [70, 145], [-125, 60], [125, 60], [-125, -35], [125, -35], [-120, -130], [120, -130], [-118, -225], [118, -225]]),
             obj("Cuts", None, None, [
-                obj("S1", [-142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#4F3328"}}])], scale=[0.85, 0.85]),
-                obj("S2", [-123.2, -367.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#4F3328"}}])], scale=[0.85, 0.85]),
-                obj("S3", [-103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#4F3328"}}])], scale=[0.85, 0.85]),
-                obj("S4", [103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_3.png", "color": "#4F3328"}}])], scale=[0.85, 0.85]),
-                obj("S5", [123.2, -367.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#4F3328"}}])], scale=[0.85, 0.85]),
-                obj("S6", [142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#4F3328"}}])], scale=[0.85, 0.85])]),
+                strand("S1", [-142.8, -348.2], 1, "#4F3328"),
+                strand("S2", [-123.2, -367.8], 1, "#4F3328"),
+                strand("S3", [-103.7, -339.8], 2, "#4F3328"),
+                strand("S4", [103.7, -339.8], 3, "#4F3328"),
+                strand("S5", [123.2, -367.8], 4, "#4F3328"),
+                strand("S6", [142.8, -348.2], 4, "#4F3328")]),
             instance("prefabs/salon/props.json", name="Props", overrides=[{"path": ".", "component": "PlayerItems", "fields": {"HairParent": "Level3/HairRig/WetHair", "DryerHair": "Level3/HairRig/DryerHair/DriedHair", "ShawerParticle": "Level3/Tools/Shawer/Water/Drops"}}]),
             obj("Hints", None, None, [
                 obj("Spots", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S1", "active": True, "position": [-99.4, 145], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S2", "active": True, "position": [0, 201.4], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S3", "active": True, "position": [99.4, 145], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S4", "active": True, "position": [-154.4, 60], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S5", "active": True, "position": [154.4, 60], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S6", "active": True, "position": [-154.4, -35], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S7", "active": True, "position": [154.4, -35], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S8", "active": True, "position": [-149.4, -130], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S9", "active": True, "position": [149.4, -130], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S10", "active": True, "position": [-147.4, -225], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S11", "active": True, "position": [147.4, -225], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("S1", [-99.4, 145], -90, 0.6),
+                    ring("S2", [0, 201.4], 180, 0.6),
+                    ring("S3", [99.4, 145], 90, 0.6),
+                    ring("S4", [-154.4, 60], -90, 0.6),
+                    ring("S5", [154.4, 60], 90, 0.6),
+                    ring("S6", [-154.4, -35], -90, 0.6),
+                    ring("S7", [154.4, -35], 90, 0.6),
+                    ring("S8", [-149.4, -130], -90, 0.6),
+                    ring("S9", [149.4, -130], 90, 0.6),
+                    ring("S10", [-147.4, -225], -90, 0.6),
+                    ring("S11", [147.4, -225], 90, 0.6)], active=False),
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 179.7], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 179.7], 180)], active=False),
                 obj("Ends", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L1", "active": True, "position": [-167.3, -320.2], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L3", "active": True, "position": [-147.8, -395.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L2", "active": True, "position": [-128.2, -311.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R2", "active": True, "position": [128.2, -311.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R3", "active": True, "position": [147.8, -395.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R1", "active": True, "position": [167.3, -320.2], "rotation": [0, 0, 90], "scale": [0.5, 0.5]}], active=False)]),
+                    ring("L1", [-167.3, -320.2], -90, 0.5),
+                    ring("L3", [-147.8, -395.8], -90, 0.5),
+                    ring("L2", [-128.2, -311.8], -90, 0.5),
+                    ring("R2", [128.2, -311.8], 90, 0.5),
+                    ring("R3", [147.8, -395.8], 90, 0.5),
+                    ring("R1", [167.3, -320.2], 90, 0.5)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -182,20 +157,17 @@ def salonmode2():
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_comb.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "Hair/Back", "component": "SpriteRenderer", "fields": {"color": "#7A5238"}}, {"path": "Hair/Front", "component": "SpriteRenderer", "fields": {"color": "#7A5238"}}, {"path": "Hair/Tangles", "component": "SpriteRenderer", "fields": {"color": "#B08466"}}]},
             obj("Cuts", None, None, [
-                obj("S1", [-142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#7A5238"}}])], scale=[0.85, 0.85]),
-                obj("S2", [-103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#7A5238"}}])], scale=[0.85, 0.85]),
-                obj("S3", [103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_3.png", "color": "#7A5238"}}])], scale=[0.85, 0.85])]),
+                strand("S1", [-142.8, -348.2], 1, "#7A5238"),
+                strand("S2", [-103.7, -339.8], 2, "#7A5238"),
+                strand("S3", [103.7, -339.8], 3, "#7A5238")]),
             instance("prefabs/salon/props.json", name="Props"),
             obj("Hints", None, None, [
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 179.7], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 179.7], 180)], active=False),
                 obj("Ends", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L1", "active": True, "position": [-167.3, -376.2], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L2", "active": True, "position": [-128.2, -311.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R2", "active": True, "position": [128.2, -311.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]}], active=False)]),
+                    ring("L1", [-167.3, -376.2], -90, 0.5),
+                    ring("L2", [-128.2, -311.8], -90, 0.5),
+                    ring("R2", [128.2, -311.8], 90, 0.5)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -206,41 +178,28 @@ def salonmode2():
             obj("Spawn", [0, -140]),
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_comb.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "Hair/Back", "component": "SpriteRenderer", "fields": {"color": "#B5562F"}}, {"path": "Hair/Front", "component": "SpriteRenderer", "fields": {"color": "#B5562F"}}, {"path": "Hair/Tangles", "component": "SpriteRenderer", "fields": {"color": "#DB8A66"}}]},
-            obj("Foam", None, None, [
-                obj("P1", [-75, 150], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P2", [75, 150], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P3", [-135, 20], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P4", [135, 20], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")])]),
+            foam([[-75, 150], [75, 150], [-135, 20], [135, 20]]),
             obj("Cuts", None, None, [
-                obj("S1", [-142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#B5562F"}}])], scale=[0.85, 0.85]),
-                obj("S2", [-103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#B5562F"}}])], scale=[0.85, 0.85]),
-                obj("S3", [103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_3.png", "color": "#B5562F"}}])], scale=[0.85, 0.85]),
-                obj("S4", [142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#B5562F"}}])], scale=[0.85, 0.85]),
-                obj("S5", [-123.2, -367.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#B5562F"}}])], scale=[0.85, 0.85])]),
+                strand("S1", [-142.8, -348.2], 1, "#B5562F"),
+                strand("S2", [-103.7, -339.8], 2, "#B5562F"),
+                strand("S3", [103.7, -339.8], 3, "#B5562F"),
+                strand("S4", [142.8, -348.2], 4, "#B5562F"),
+                strand("S5", [-123.2, -367.8], 1, "#B5562F")]),
             instance("prefabs/salon/props.json", name="Props", overrides=[{"path": ".", "component": "PlayerItems", "fields": {"ShawerParticle": "Level2/Tools/Shawer/Water/Drops"}}]),
             obj("Hints", None, None, [
                 obj("Spots", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S1", "active": True, "position": [-104.4, 150], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S2", "active": True, "position": [104.4, 150], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S3", "active": True, "position": [-164.4, 20], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S4", "active": True, "position": [164.4, 20], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("S1", [-104.4, 150], -90, 0.6),
+                    ring("S2", [104.4, 150], 90, 0.6),
+                    ring("S3", [-164.4, 20], -90, 0.6),
+                    ring("S4", [164.4, 20], 90, 0.6)], active=False),
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 179.7], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 179.7], 180)], active=False),
                 obj("Ends", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L1", "active": True, "position": [-167.3, -320.2], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L2", "active": True, "position": [-128.2, -311.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R2", "active": True, "position": [128.2, -311.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R1", "active": True, "position": [167.3, -376.2], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L3", "active": True, "position": [-147.8, -395.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]}], active=False)]),
+                    ring("L1", [-167.3, -320.2], -90, 0.5),
+                    ring("L2", [-128.2, -311.8], -90, 0.5),
+                    ring("R2", [128.2, -311.8], 90, 0.5),
+                    ring("R1", [167.3, -376.2], 90, 0.5),
+                    ring("L3", [-147.8, -395.8], -90, 0.5)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -253,65 +212,39 @@ def salonmode2():
             obj("Spawn", [0, -140]),
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_comb.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "Hair/Back", "component": "SpriteRenderer", "fields": {"color": "#3F2C2B"}}, {"path": "Hair/Front", "component": "SpriteRenderer", "fields": {"color": "#3F2C2B"}}, {"path": "Hair/Tangles", "component": "SpriteRenderer", "fields": {"color": "#8C6F6A"}}], "children": [{"name": "DryerHair", "position": [0, 200], "components": [{"type": "BoxCollider2D", "fields": {"size": [170, 150], "offset": [0, 130]}}, {"type": "Animator", "enabled": False, "fields": {"controller": "anim/hair_dryer.controller.json"}}], "children": [{"name": "DriedHair", "active": False, "position": [0, -200], "children": [{"name": "Back", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/salon/hair_dry_back.png", "sortingOrder": 20, "color": "#3F2C2B"}}]}, {"name": "Front", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "art/salon/hair_dry_front.png", "sortingOrder": 40, "color": "#3F2C2B"}}]}]}]}]},
-            obj("Foam", None, None, [
-                obj("P1", [-70, 145], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P2", [0, 172], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P3", [70, 145], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P4", [-135, 60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P5", [135, 60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P6", [-135, -40], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P7", [135, -40], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P8", [-130, -140], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P9", [130, -140], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")])]),
+            foam([[-70, 145], [0, 172], [70, 145], [-135, 60], [135, 60], [-135, -40], [135, -40], [-130, -140], [130, -140]]),
             obj("Cuts", None, None, [
-                obj("S1", [-163.2, -332.1], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S2", [-142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S3", [-123.2, -367.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S4", [-103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S5", [103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_3.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S6", [123.2, -367.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S7", [142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85]),
-                obj("S8", [163.2, -332.1], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_3.png", "color": "#3F2C2B"}}])], scale=[0.85, 0.85])]),
+                strand("S1", [-163.2, -332.1], 2, "#3F2C2B"),
+                strand("S2", [-142.8, -348.2], 1, "#3F2C2B"),
+                strand("S3", [-123.2, -367.8], 1, "#3F2C2B"),
+                strand("S4", [-103.7, -339.8], 2, "#3F2C2B"),
+                strand("S5", [103.7, -339.8], 3, "#3F2C2B"),
+                strand("S6", [123.2, -367.8], 4, "#3F2C2B"),
+                strand("S7", [142.8, -348.2], 4, "#3F2C2B"),
+                strand("S8", [163.2, -332.1], 3, "#3F2C2B")]),
             instance("prefabs/salon/props.json", name="Props", overrides=[{"path": ".", "component": "PlayerItems", "fields": {"HairParent": "Level3/HairRig/Hair", "DryerHair": "Level3/HairRig/DryerHair/DriedHair", "ShawerParticle": "Level3/Tools/Shawer/Water/Drops"}}]),
             obj("Hints", None, None, [
                 obj("Spots", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S1", "active": True, "position": [-99.4, 145], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S2", "active": True, "position": [0, 201.4], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S3", "active": True, "position": [99.4, 145], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S4", "active": True, "position": [-164.4, 60], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S5", "active": True, "position": [164.4, 60], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S6", "active": True, "position": [-164.4, -40], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S7", "active": True, "position": [164.4, -40], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S8", "active": True, "position": [-159.4, -140], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S9", "active": True, "position": [159.4, -140], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("S1", [-99.4, 145], -90, 0.6),
+                    ring("S2", [0, 201.4], 180, 0.6),
+                    ring("S3", [99.4, 145], 90, 0.6),
+                    ring("S4", [-164.4, 60], -90, 0.6),
+                    ring("S5", [164.4, 60], 90, 0.6),
+                    ring("S6", [-164.4, -40], -90, 0.6),
+                    ring("S7", [164.4, -40], 90, 0.6),
+                    ring("S8", [-159.4, -140], -90, 0.6),
+                    ring("S9", [159.4, -140], 90, 0.6)], active=False),
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 179.7], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 179.7], 180)], active=False),
                 obj("Ends", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L0", "active": True, "position": [-187.7, -360.1], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L1", "active": True, "position": [-167.3, -320.2], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L3", "active": True, "position": [-147.8, -395.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L2", "active": True, "position": [-128.2, -311.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R2", "active": True, "position": [128.2, -311.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R3", "active": True, "position": [147.8, -395.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R1", "active": True, "position": [167.3, -320.2], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R0", "active": True, "position": [187.7, -360.1], "rotation": [0, 0, 90], "scale": [0.5, 0.5]}], active=False)]),
+                    ring("L0", [-187.7, -360.1], -90, 0.5),
+                    ring("L1", [-167.3, -320.2], -90, 0.5),
+                    ring("L3", [-147.8, -395.8], -90, 0.5),
+                    ring("L2", [-128.2, -311.8], -90, 0.5),
+                    ring("R2", [128.2, -311.8], 90, 0.5),
+                    ring("R3", [147.8, -395.8], 90, 0.5),
+                    ring("R1", [167.3, -320.2], 90, 0.5),
+                    ring("R0", [187.7, -360.1], 90, 0.5)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -338,12 +271,12 @@ def salonmode3():
             instance("prefabs/salon/props.json", name="Props"),
             obj("Hints", None, None, [
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 205.2], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 205.2], 180)], active=False),
                 obj("AllHair", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair", "active": True, "position": [0, 195.4], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair1", "active": True, "position": [0, 89.2], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair2", "active": True, "position": [-161.2, -114.5], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair3", "active": True, "position": [139.9, -114.5], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False)]),
+                    ring("Hair", [0, 195.4], 180, 0.6),
+                    ring("Hair1", [0, 89.2], 180, 0.6),
+                    ring("Hair2", [-161.2, -114.5], -90, 0.6),
+                    ring("Hair3", [139.9, -114.5], 90, 0.6)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -355,28 +288,25 @@ def salonmode3():
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_colour.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "Hair", "component": "Image", "fields": {"color": "#6E4B3A00"}}, {"path": "Hair/Hair1", "component": "Image", "fields": {"color": "#6E4B3A00"}}, {"path": "Hair/Hair2", "component": "Image", "fields": {"color": "#6E4B3A00"}}, {"path": "Hair/Hair3", "component": "Image", "fields": {"color": "#6E4B3A00"}}, {"path": "Hair/Curly", "component": "SpriteRenderer", "fields": {"color": "#6E4B3A"}}]},
             obj("Cuts", None, None, [
-                obj("S1", [-142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#6E4B3A"}}])], scale=[0.85, 0.85]),
-                obj("S2", [-103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#6E4B3A"}}])], scale=[0.85, 0.85]),
-                obj("S3", [142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#6E4B3A"}}])], scale=[0.85, 0.85])]),
+                strand("S1", [-142.8, -348.2], 1, "#6E4B3A"),
+                strand("S2", [-103.7, -339.8], 2, "#6E4B3A"),
+                strand("S3", [142.8, -348.2], 4, "#6E4B3A")]),
             instance("prefabs/salon/props.json", name="Props"),
             obj("Hints", None, None, [
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 205.2], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 205.2], 180)], active=False),
                 obj("Ends", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L1", "active": True, "position": [-167.3, -376.2], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L2", "active": True, "position": [-128.2, -311.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R1", "active": True, "position": [167.3, -320.2], "rotation": [0, 0, 90], "scale": [0.5, 0.5]}], active=False),
+                    ring("L1", [-167.3, -376.2], -90, 0.5),
+                    ring("L2", [-128.2, -311.8], -90, 0.5),
+                    ring("R1", [167.3, -320.2], 90, 0.5)], active=False),
                 obj("Top", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair", "active": True, "position": [0, 195.4], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair1", "active": True, "position": [0, 89.2], "rotation": [0, 0, 180], "scale": [0.6, 0.6]}], active=False),
+                    ring("Hair", [0, 195.4], 180, 0.6),
+                    ring("Hair1", [0, 89.2], 180, 0.6)], active=False),
                 obj("Locks", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair2", "active": True, "position": [-161.2, -114.5], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair3", "active": True, "position": [139.9, -114.5], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("Hair2", [-161.2, -114.5], -90, 0.6),
+                    ring("Hair3", [139.9, -114.5], 90, 0.6)], active=False),
                 obj("Fringe", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair1", "active": True, "position": [0, 89.2], "rotation": [0, 0, 180], "scale": [0.6, 0.6]}], active=False)]),
+                    ring("Hair1", [0, 89.2], 180, 0.6)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
@@ -390,55 +320,39 @@ def salonmode3():
             obj("Spawn", [0, -140]),
             obj("Chair", [0, -140], [comp("SpriteRenderer", {"sprite": "art/salon/salon_chair.png", "sortingOrder": 10})], scale=[0.85, 0.85]),
             {"prefab": "prefabs/salon/hair_colour.json", "name": "HairRig", "position": [0, -140], "scale": [0.85, 0.85], "overrides": [{"path": "Hair", "component": "Image", "fields": {"color": "#E9C46A00"}}, {"path": "Hair/Hair1", "component": "Image", "fields": {"color": "#E9C46A00"}}, {"path": "Hair/Hair2", "component": "Image", "fields": {"color": "#E9C46A00"}}, {"path": "Hair/Hair3", "component": "Image", "fields": {"color": "#E9C46A00"}}, {"path": "Hair/Curly", "component": "SpriteRenderer", "fields": {"color": "#E9C46A"}}]},
-            obj("Foam", None, None, [
-                obj("P1", [-80, 160], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P2", [80, 160], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P3", [-175, 50], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P4", [175, 50], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P5", [-180, -60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")]),
-                obj("P6", [180, -60], None, [
-                    instance("prefabs/salon/soap_patch.json", name="Soap")])]),
+            foam([[-80, 160], [80, 160], [-175, 50], [175, 50], [-180, -60], [180, -60]]),
             obj("Cuts", None, None, [
-                obj("S1", [-142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_1.png", "color": "#E9C46A"}}])], scale=[0.85, 0.85]),
-                obj("S2", [-103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_2.png", "color": "#E9C46A"}}])], scale=[0.85, 0.85]),
-                obj("S3", [103.7, -339.8], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_3.png", "color": "#E9C46A"}}])], scale=[0.85, 0.85]),
-                obj("S4", [142.8, -348.2], None, [
-                    instance("prefabs/salon/strand.json", name="CuttingHair", overrides=[{"path": ".", "component": "Image", "fields": {"sprite": "art/salon/strand_4.png", "color": "#E9C46A"}}])], scale=[0.85, 0.85])]),
+                strand("S1", [-142.8, -348.2], 1, "#E9C46A"),
+                strand("S2", [-103.7, -339.8], 2, "#E9C46A"),
+                strand("S3", [103.7, -339.8], 3, "#E9C46A"),
+                strand("S4", [142.8, -348.2], 4, "#E9C46A")]),
             instance("prefabs/salon/props.json", name="Props", overrides=[{"path": ".", "component": "PlayerItems", "fields": {"ShawerParticle": "Level3/Tools/Shawer/Water/Drops"}}]),
             obj("Hints", None, None, [
                 obj("Spots", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S1", "active": True, "position": [-109.4, 160], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S2", "active": True, "position": [109.4, 160], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S3", "active": True, "position": [-204.4, 50], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S4", "active": True, "position": [204.4, 50], "rotation": [0, 0, 90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S5", "active": True, "position": [-209.4, -60], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "S6", "active": True, "position": [209.4, -60], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("S1", [-109.4, 160], -90, 0.6),
+                    ring("S2", [109.4, 160], 90, 0.6),
+                    ring("S3", [-204.4, 50], -90, 0.6),
+                    ring("S4", [204.4, 50], 90, 0.6),
+                    ring("S5", [-209.4, -60], -90, 0.6),
+                    ring("S6", [209.4, -60], 90, 0.6)], active=False),
                 obj("Crown", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Ring", "active": True, "position": [0, 205.2], "rotation": [0, 0, 180]}], active=False),
+                    ring("Ring", [0, 205.2], 180)], active=False),
                 obj("Ends", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L1", "active": True, "position": [-167.3, -376.2], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "L2", "active": True, "position": [-128.2, -311.8], "rotation": [0, 0, -90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R2", "active": True, "position": [128.2, -311.8], "rotation": [0, 0, 90], "scale": [0.5, 0.5]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "R1", "active": True, "position": [167.3, -376.2], "rotation": [0, 0, 90], "scale": [0.5, 0.5]}], active=False),
+                    ring("L1", [-167.3, -376.2], -90, 0.5),
+                    ring("L2", [-128.2, -311.8], -90, 0.5),
+                    ring("R2", [128.2, -311.8], 90, 0.5),
+                    ring("R1", [167.3, -376.2], 90, 0.5)], active=False),
                 obj("AllHair", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair", "active": True, "position": [0, 195.4], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair1", "active": True, "position": [0, 89.2], "rotation": [0, 0, 180], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair2", "active": True, "position": [-161.2, -114.5], "rotation": [0, 0, -90], "scale": [0.6, 0.6]},
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair3", "active": True, "position": [139.9, -114.5], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False),
+                    ring("Hair", [0, 195.4], 180, 0.6),
+                    ring("Hair1", [0, 89.2], 180, 0.6),
+                    ring("Hair2", [-161.2, -114.5], -90, 0.6),
+                    ring("Hair3", [139.9, -114.5], 90, 0.6)], active=False),
                 obj("Fringe", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair1", "active": True, "position": [0, 89.2], "rotation": [0, 0, 180], "scale": [0.6, 0.6]}], active=False),
+                    ring("Hair1", [0, 89.2], 180, 0.6)], active=False),
                 obj("LeftLock", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair2", "active": True, "position": [-161.2, -114.5], "rotation": [0, 0, -90], "scale": [0.6, 0.6]}], active=False),
+                    ring("Hair2", [-161.2, -114.5], -90, 0.6)], active=False),
                 obj("RightLock", None, None, [
-                    {"prefab": "prefabs/salon/hint_ring.json", "name": "Hair3", "active": True, "position": [139.9, -114.5], "rotation": [0, 0, 90], "scale": [0.6, 0.6]}], active=False)]),
+                    ring("Hair3", [139.9, -114.5], 90, 0.6)], active=False)]),
             obj("Fx", [0.0, 30.0], None, [
                 instance("prefabs/fx/confetti.json", name="Confetti", position=[0, 120], overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "sortingOrder": 85}}]),
                 instance("prefabs/fx/sparkles.json", name="Sparkles", overrides=[{"path": ".", "component": "ParticleSystem", "fields": {"playOnAwake": False, "looping": False, "duration": 2, "sortingOrder": 86}}])]),
