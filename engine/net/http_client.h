@@ -7,7 +7,8 @@
 //   RequestId id = http.getImage(*this, iconUrl, {1 << 20}, [this](auto& r, auto texture) { ... });
 //   co_await http.waitFor(id);   // inside a routine
 //
-// Transfers run one at a time on the client's own thread; their results are
+// Transfers run one at a time on the client's own thread (in the browser:
+// through fetch, no thread, the same caps and checks); their results are
 // handed to the callbacks on the main loop, at the platform-events stage of a
 // later frame, inside the engine's error boundary. A URL the client refuses
 // (not https, a user name or password in it) is answered the same way,
@@ -89,6 +90,9 @@ class HttpClient : public Service {
   };
 
   RequestId start(const std::string& url, HttpLimits limits, bool image, Callback callback);
+  void hookFrames();
+  // Sets the transfer of an accepted request going (each platform's own).
+  void enqueue(Job job);
   void loop();
   Finished run(Job& job);
   void deliverFinished();
@@ -106,7 +110,12 @@ class HttpClient : public Service {
   std::vector<Finished> finished_;
   std::shared_ptr<std::atomic<bool>> running_;  // the cancel flag of the transfer under way
   bool stopping_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the browser's fetches check it
   std::thread thread_;  // last: it starts once the members above exist
 };
+
+// A picture's answer checked (its size against the limits) and decoded; on a
+// failure `result` is no longer ok and says why.
+void checkImageAnswer(HttpResult& result, const HttpLimits& limits, std::shared_ptr<Texture>& texture);
 
 }  // namespace engine::net

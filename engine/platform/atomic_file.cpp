@@ -1,4 +1,5 @@
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/file_replaced.h"
 
 #include <atomic>
 #include <cerrno>
@@ -134,9 +135,11 @@ ssize_t readSome(int fd, char* buffer, size_t size) {
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          std::string* error) {
-    return replaceThroughTemporary(file, error, [&](int fd, const std::filesystem::path*&) {
+    const bool written = replaceThroughTemporary(file, error, [&](int fd, const std::filesystem::path*&) {
         return writeAll(fd, contents);
     });
+    if (written) fileReplaced(file);
+    return written;
 }
 
 bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -160,6 +163,7 @@ bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem
     });
     const int failure = errno;
     ::close(source);
+    if (copied) fileReplaced(to);
     errno = failure;
     return copied;
 }

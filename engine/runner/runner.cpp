@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "engine/adnet/ad_network.h"
 #include "engine/audio/audio.h"
@@ -22,6 +21,7 @@
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
+#include "engine/runner/frame_wait.h"
 #include "engine/serial/json_input.h"
 #include "engine/serial/scene_dump.h"
 
@@ -309,7 +309,8 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   const auto next = pacer_->nextFrameAt(FramePacer::Clock::now(), frontend_ && frontend_->pacedThisFrame());
   if (trusted && !pacer_->trustsDisplay())
     logInfo("frame pacing: the display's vsync does not hold frames back; the clock paces them");
-  std::this_thread::sleep_until(next);
+  nextFrameDue_ = next;
+  waitForNextFrame(next);
 }
 
 void Runner::noteFirstFrame() {
@@ -353,16 +354,12 @@ int Runner::run() {
   return finish();
 }
 
-int runFromCommandLine(int argc, char** argv, GameSetup setup) {
+std::optional<RunOptions> parseCommandLine(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<RunOptions> options = parseRunOptions(args, error);
-  if (!options) {
-    std::cerr << "salon: " << error << "\n";
-    return 2;
-  }
-  Runner runner(std::move(*options), std::move(setup));
-  return runner.run();
+  if (!options) std::cerr << "salon: " << error << "\n";
+  return options;
 }
 
 }  // namespace engine

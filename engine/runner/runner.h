@@ -62,6 +62,8 @@ class Runner {
   Frontend* frontend() { return frontend_.get(); }
   const RunOptions& options() const { return options_; }
   int status() const { return status_; }
+  // A window run on the wall clock: when the frame after the last one is due.
+  FramePacer::Clock::time_point nextFrameDue() const { return nextFrameDue_; }
   bool over() const { return over_; }
 
  private:
@@ -89,6 +91,7 @@ class Runner {
   std::vector<Drag> drags_;
   std::optional<Vec2> releaseNextFrame_;
   std::optional<FramePacer> pacer_;  // set for window runs on the wall clock
+  FramePacer::Clock::time_point nextFrameDue_{};
   FrameWork work_;
   bool firstFrameWritten_ = false;
   int logListener_ = 0;
@@ -97,7 +100,14 @@ class Runner {
   bool finished_ = false;
 };
 
-// Parses the command line and runs. The body of `main`.
+// The run options of a command line; on a bad one, says why on stderr and
+// gives nothing (exit status 2).
+std::optional<RunOptions> parseCommandLine(int argc, char** argv);
+
+// Parses the command line and runs. The body of `main`. On the desktop it
+// returns the exit status at the end of the run; in the browser it sets the
+// run going on the page's animation frames and returns at once
+// (command_line_native.cpp, command_line_web.cpp).
 int runFromCommandLine(int argc, char** argv, GameSetup setup);
 
 }  // namespace engine
