@@ -1,0 +1,18 @@
+# The web version in the desktop build's CTest: one test builds it
+# (scripts/web-build into build-web/, the libraries cached outside the clone;
+# the first build of those takes minutes), the browser tests of tests/web
+# then run in headless chromium: the page around a small probe program, and
+# the game itself. Off with -DSALON_WEB_TESTS=OFF.
+set(WEB_OUT ${CMAKE_SOURCE_DIR}/build-web)
+add_test(NAME web.build COMMAND ${CMAKE_COMMAND} -E env SALON_ART=${ART_CACHE} ${CMAKE_SOURCE_DIR}/scripts/web-build)
+set_tests_properties(web.build PROPERTIES FIXTURES_SETUP web_build TIMEOUT 3600)
+set(WEB_TESTS ${CMAKE_SOURCE_DIR}/tests/web)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${WEB_TESTS})
+if(EXISTS ${WEB_TESTS}/page.test.js)
+  add_test(NAME web.page COMMAND ${WEB_TESTS}/run page)
+  set_tests_properties(web.page PROPERTIES FIXTURES_REQUIRED web_build TIMEOUT 1200)
+endif()
+if(EXISTS ${WEB_TESTS}/game.test.js)
+  add_test(NAME web.game COMMAND ${WEB_TESTS}/run game ${WEB_OUT})
+  set_tests_properties(web.game PROPERTIES FIXTURES_REQUIRED web_build TIMEOUT 1800)
+endif()
