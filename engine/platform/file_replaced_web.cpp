@@ -9,13 +9,17 @@
 // memory (writeFileAtomically), so a flush never sees half a file.
 #include <emscripten.h>
 
+#include "engine/core/process_context.h"
 #include "engine/platform/file_replaced.h"
+#include "engine/platform/pictures_folder.h"
 
 namespace engine {
 
 namespace {
 
-EM_JS(void, flushOrOffer, (const char* file), {
+// Flushes when `file` is on the IndexedDB mount; else hands it out as a
+// photo when `photo` is set.
+EM_JS(void, flushOrOffer, (const char* file, int photo), {
   var path = UTF8ToString(file);
   var node;
   try { node = FS.lookupPath(path).node; } catch (e) { return; }
@@ -32,7 +36,7 @@ EM_JS(void, flushOrOffer, (const char* file), {
     FS.syncfs(false, done);
     return;
   }
-  if (!/\.png$/i.test(path) || typeof document === 'undefined') return;
+  if (!photo || typeof document === 'undefined') return;
   var name = path.substring(path.lastIndexOf('/') + 1);
   var blob = new Blob([FS.readFile(path)], {type: 'image/png'});
   var download = function() {
@@ -55,8 +59,15 @@ EM_JS(void, flushOrOffer, (const char* file), {
   if (Module.onPhoto) Module.onPhoto(name);
 });
 
+// A photo is a PNG in the pictures folder; other files (a script's
+// screenshot, a dump) stay in the page's memory.
+bool isPhoto(const std::filesystem::path& file) {
+  const std::filesystem::path& pictures = ProcessContext::current().single<PicturesFolder>().path;
+  return !pictures.empty() && file.parent_path() == pictures && file.extension() == ".png";
+}
+
 }  // namespace
 
-void fileReplaced(const std::filesystem::path& file) { flushOrOffer(file.c_str()); }
+void fileReplaced(const std::filesystem::path& file) { flushOrOffer(file.c_str(), isPhoto(file) ? 1 : 0); }
 
 }  // namespace engine
