@@ -14,6 +14,7 @@
 #include "engine/gfx/sdl_os_services.h"
 #include "engine/gfx/window_renderer.h"
 #include "engine/gfx/texture.h"
+#include "engine/gfx/window_pixels.h"
 #include "engine/input/keyboard.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
@@ -285,6 +286,7 @@ void SdlFrontend::endOfFrame() {
 
 bool SdlFrontend::pumpEvents() {
   drain();
+  if (window_ && renderer_ && windowPixelsLost()) renderer_->invalidate();
   return !closeAsked_;
 }
 
