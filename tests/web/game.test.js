@@ -82,7 +82,9 @@ async function playByTouch(page, shotsDir) {
     else if (step.move) { down = step.move; await touch('touchMove', [css(down)]); }
     else if (step.release) { await touch('touchEnd', []); down = null; }
     else if (step.screenshot) {
-      await page.screenshot({ path: path.join(shotsDir, step.screenshot),
+      // Not beyond the viewport: that resizes the page, and SDL wipes the
+      // canvas at a resize, with the game held and unable to draw it again.
+      await page.screenshot({ path: path.join(shotsDir, step.screenshot), captureBeyondViewport: false,
                               clip: { x: box.x, y: box.y, width: box.w, height: box.h } });
     } else if (step.quit) break;
   }
