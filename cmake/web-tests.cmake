@@ -4,6 +4,12 @@
 # then run in headless chromium: the page around a small probe program, and
 # the game itself. Off with -DSALON_WEB_TESTS=OFF.
 set(WEB_OUT ${CMAKE_SOURCE_DIR}/build-web)
+
+# picture-match: the drawing tests' measure of "the same picture", for the
+# browser tests to compare the web version's drawing with the desktop's.
+add_executable(picture-match ${CMAKE_SOURCE_DIR}/tests/web/picture_match.cpp
+               ${CMAKE_SOURCE_DIR}/tests/support/picture_difference.cpp)
+target_link_libraries(picture-match PRIVATE engine)
 add_test(NAME web.build COMMAND ${CMAKE_COMMAND} -E env SALON_ART=${ART_CACHE} ${CMAKE_SOURCE_DIR}/scripts/web-build)
 set_tests_properties(web.build PROPERTIES FIXTURES_SETUP web_build TIMEOUT 3600)
 set(WEB_TESTS ${CMAKE_SOURCE_DIR}/tests/web)
