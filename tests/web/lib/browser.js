@@ -18,7 +18,10 @@ function freshProfile() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'snip-chromium-'));
 }
 
-async function launch({ profile = freshProfile() } = {}) {
+// `unpaced`: animation frames as fast as the page draws them, not at the
+// display's 60 a second (a game on a fixed step then plays faster than real
+// time).
+async function launch({ profile = freshProfile(), unpaced = false } = {}) {
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--no-default-browser-check',
@@ -29,6 +32,7 @@ async function launch({ profile = freshProfile() } = {}) {
     // WebGL without a graphics card: SwiftShader, asked for by name.
     '--enable-unsafe-swiftshader'
   ];
+  if (unpaced) args.push('--disable-frame-rate-limit', '--disable-gpu-vsync');
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(), headless: true, userDataDir: profile, args,
