@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/platform/log.h"
 #include "engine/runner/runner.h"
@@ -20,6 +21,11 @@ struct WebRun {
   RunOptions options;
   GameSetup setup;
   std::unique_ptr<Runner> runner;
+  // The page's animation callbacks come at the display's rate (60, 90,
+  // 120 Hz...), each after a vsync: frames are kept to --fps on the clock's
+  // grid, whatever the display says of its presents.
+  std::optional<FramePacer> pacer;
+  FramePacer::Clock::time_point due{};
 };
 WebRun* g_run = nullptr;  // lives as long as the page
 
@@ -38,13 +44,21 @@ void endRun() {
 
 void frameCallback() {
   Runner& runner = *g_run->runner;
-  const auto now = FramePacer::Clock::now();
+  // A run on the manual clock (--fixed-step) steps once a callback.
+  if (!g_run->pacer) {
+    if (!runner.frame()) endRun();
+    return;
+  }
   // The display's refresh and the frame grid drift against each other by a
   // fraction of a frame: a callback up to a quarter of an interval early
-  // runs the frame rather than waiting a whole refresh more.
-  const auto quarter = std::chrono::nanoseconds(250'000'000 / std::max(runner.options().fps, 1));
-  if (runner.nextFrameDue() - now > quarter) return;
-  if (!runner.frame()) endRun();
+  // runs the frame rather than waiting a whole refresh more (at 120 Hz the
+  // callbacks in between come half an interval early and wait).
+  if (g_run->due - FramePacer::Clock::now() > g_run->pacer->interval() / 4) return;
+  if (!runner.frame()) {
+    endRun();
+    return;
+  }
+  g_run->due = g_run->pacer->nextFrameAt(FramePacer::Clock::now());
 }
 
 // Takes the lock of the data folder, mounts it and reads it, then calls back
@@ -87,6 +101,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void salonWebStart(int ownsDataFolder) {
     return;
   }
   EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+  if (!g_run->options.headless && !g_run->options.fixedStep) g_run->pacer.emplace(g_run->options.fps);
   emscripten_set_main_loop(frameCallback, 0, false);
 }
 

@@ -309,7 +309,6 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   const auto next = pacer_->nextFrameAt(FramePacer::Clock::now(), frontend_ && frontend_->pacedThisFrame());
   if (trusted && !pacer_->trustsDisplay())
     logInfo("frame pacing: the display's vsync does not hold frames back; the clock paces them");
-  nextFrameDue_ = next;
   waitForNextFrame(next);
 }
 

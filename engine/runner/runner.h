@@ -62,8 +62,6 @@ class Runner {
   Frontend* frontend() { return frontend_.get(); }
   const RunOptions& options() const { return options_; }
   int status() const { return status_; }
-  // A window run on the wall clock: when the frame after the last one is due.
-  FramePacer::Clock::time_point nextFrameDue() const { return nextFrameDue_; }
   bool over() const { return over_; }
 
  private:
@@ -91,7 +89,6 @@ class Runner {
   std::vector<Drag> drags_;
   std::optional<Vec2> releaseNextFrame_;
   std::optional<FramePacer> pacer_;  // set for window runs on the wall clock
-  FramePacer::Clock::time_point nextFrameDue_{};
   FrameWork work_;
   bool firstFrameWritten_ = false;
   int logListener_ = 0;
