@@ -14,13 +14,11 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { serve } = require('./lib/server');
-const { launch, waitInPage } = require('./lib/browser');
-const { FPS, WINDOW, SEED, script, frameOf, playByTouch, heldGame } = require('./lib/play');
+const { waitInPage } = require('./lib/browser');
+const { playByTouch, heldGame, runNative, siteAndBrowser } = require('./lib/play');
 
 const webDir = process.env.SALON_WEB_DIR;
 const native = process.env.SALON_NATIVE;
@@ -29,20 +27,6 @@ for (const [name, file] of [['SALON_WEB_DIR', webDir && path.join(webDir, 'index
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'snip-web-game-'));
 
-function runNative() {
-  const dir = path.join(work, 'native');
-  fs.mkdirSync(path.join(dir, 'shots'), { recursive: true });
-  const steps = script.map((s) => (s.screenshot ? { ...s, screenshot: path.join(dir, 'shots', s.screenshot) } : s));
-  fs.writeFileSync(path.join(dir, 'script.json'), JSON.stringify(steps));
-  const r = spawnSync(native, ['--headless', '--fps', String(FPS), '--window', `${WINDOW.width}x${WINDOW.height}`,
-                               '--seed', String(SEED), '--script', path.join(dir, 'script.json'),
-                               '--data-dir', path.join(dir, 'data'), '--trace', path.join(dir, 'trace.jsonl')],
-                      { encoding: 'utf8', timeout: 120000 });
-  assert.equal(r.status, 0, `the native run: ${r.stderr}`);
-  const trace = fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l));
-  return { dir, trace, saved: fs.readFileSync(path.join(dir, 'data', 'SavedGame.json'), 'utf8') };
-}
-
 const scenes = (trace) => trace.filter((t) => t.event === 'scene').map((t) => `${t.name}@${t.frame}`);
 const clicks = (trace) => trace.filter((t) => t.event === 'click').map((t) => `${t.target}@${t.frame}`);
 
@@ -50,20 +34,12 @@ const readData = (page, file) => page.evaluate((f) => {
   try { return window.FS.readFile('/data/' + f, { encoding: 'utf8' }); } catch (e) { return null; }
 }, file);
 
-let server, browser;
-test.before(async () => {
-  server = await serve({ '/': webDir });
-  browser = await launch();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-});
+const { server, browser } = siteAndBrowser(test, webDir);
 
 test('a first day played by touch in the browser is the native play: screens, clicks, saved file; the coins stay after a reload', async () => {
-  const nat = runNative();
+  const nat = runNative(native, path.join(work, 'native'));
 
-  const page = await heldGame(browser, server.url);
+  const page = await heldGame(browser(), server().url);
   await playByTouch(page);
   const trace = await page.evaluate(() => window.snipPage.trace);
 
@@ -83,7 +59,7 @@ test('a first day played by touch in the browser is the native play: screens, cl
   // A reload: the game starts from what IndexedDB kept.
   const flushedBefore = await page.evaluate(() => window.snipPage.flushes);
   assert.ok(flushedBefore > 0);
-  await page.goto(`${server.url}?trace=-`);
+  await page.goto(`${server().url}?trace=-`);
   // No touch now: the consent's answer was kept too.
   await waitInPage(page, () => window.snipPage.trace.some((t) => t.event === 'scene' && t.name === 'MyMainMenu'),
                    'the main menu after the reload');

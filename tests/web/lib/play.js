@@ -2,9 +2,12 @@
 // holds the game before each frame a touch belongs to (snipPage.holdAt), so
 // the touches land in the same frames as the script's steps in a native run.
 'use strict';
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { phonePage, waitInPage } = require('./browser');
+const { launch, phonePage, waitInPage } = require('./browser');
+const { serve } = require('./server');
 
 const FPS = 60;
 const REFERENCE = { width: 1920, height: 1080 };  // the script's coordinates
@@ -119,4 +122,36 @@ async function recordSaves(page) {
   return saves;
 }
 
-module.exports = { FPS, WINDOW, SEED, VIEWPORT, script, frameOf, playByTouch, heldGame, dataFiles, recordSaves };
+// The script played by the native salon, headless, at the tests' size, in
+// `dir`: its screenshots in dir/shots, its trace, its saved progress.
+function runNative(executable, dir) {
+  const shots = path.join(dir, 'shots');
+  fs.mkdirSync(shots, { recursive: true });
+  const steps = script.map((s) => (s.screenshot ? { ...s, screenshot: path.join(shots, s.screenshot) } : s));
+  fs.writeFileSync(path.join(dir, 'script.json'), JSON.stringify(steps));
+  const r = spawnSync(executable, ['--headless', '--fps', String(FPS), '--window', `${WINDOW.width}x${WINDOW.height}`,
+                                   '--seed', String(SEED), '--script', path.join(dir, 'script.json'),
+                                   '--data-dir', path.join(dir, 'data'), '--trace', path.join(dir, 'trace.jsonl')],
+                      { encoding: 'utf8', timeout: 120000 });
+  assert.equal(r.status, 0, `the native run: ${r.stderr}`);
+  const trace = fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').trim().split('\n').map((l) => JSON.parse(l));
+  return { dir, shots, trace, saved: fs.readFileSync(path.join(dir, 'data', 'SavedGame.json'), 'utf8') };
+}
+
+// The site served and a browser for every test of a file: getters, filled
+// in before the first test.
+function siteAndBrowser(test, site) {
+  let server, browser;
+  test.before(async () => {
+    server = await serve({ '/': site });
+    browser = await launch();
+  });
+  test.after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.close();
+  });
+  return { server: () => server, browser: () => browser };
+}
+
+module.exports = { FPS, WINDOW, SEED, VIEWPORT, script, frameOf, playByTouch, heldGame, dataFiles, recordSaves,
+                   runNative, siteAndBrowser };
