@@ -21,7 +21,9 @@ function freshProfile() {
 // `unpaced`: animation frames as fast as the page draws them, not at the
 // display's 60 a second (a game on a fixed step then plays faster than real
 // time).
-async function launch({ profile = freshProfile(), unpaced = false } = {}) {
+async function launch({ profile = null, unpaced = false } = {}) {
+  const own = !profile;  // a fresh profile of its own goes with the browser
+  if (own) profile = freshProfile();
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--no-default-browser-check',
@@ -39,6 +41,12 @@ async function launch({ profile = freshProfile(), unpaced = false } = {}) {
     ignoreDefaultArgs: ['--enable-automation'], protocolTimeout: 120000
   });
   browser.profile = profile;
+  if (own && browser.process()) {
+    // Once every process of it is gone (a helper may still write there).
+    browser.process().once('exit', () => {
+      try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); } catch { /* left in the temp folder */ }
+    });
+  }
   return browser;
 }
 
