@@ -42,7 +42,9 @@ async function playByTouch(page, { shotsDir = null, until = Infinity } = {}) {
   for (const step of script) {
     const k = frameOf(step.at);
     if (k >= until) break;
-    await holdBefore(k);
+    // A touch goes in before the k-th frame; a screenshot shows the k-th
+    // frame drawn, as the native run's does.
+    await holdBefore(step.screenshot ? k + 1 : k);
     if (step.press) await touch('touchStart', [css(step.press)]);
     else if (step.move) await touch('touchMove', [css(step.move)]);
     else if (step.release) await touch('touchEnd', []);
