@@ -63,6 +63,7 @@ async function playByTouch(page, { shotsDir = null, until = Infinity } = {}) {
 // frame 0 as the native run's does.
 // `options.renderer`: 'software' for SDL's software renderer, the native
 // headless run's way of drawing; by default the page's (WebGL).
+// `options.script`: the address of a script the game plays itself.
 async function heldGame(where, siteUrl, options = {}) {
   const page = await phonePage(where, VIEWPORT);
   await page.evaluateOnNewDocument(() => {
@@ -71,7 +72,8 @@ async function heldGame(where, siteUrl, options = {}) {
     hold();
   });
   const renderer = options.renderer ? `&renderer=${options.renderer}` : '';
-  await page.goto(`${siteUrl}?fixed-step&fps=${FPS}&seed=${SEED}&trace=-${renderer}`);
+  const script = options.script ? `&script=${encodeURIComponent(options.script)}` : '';
+  await page.goto(`${siteUrl}?fixed-step&fps=${FPS}&seed=${SEED}&trace=-${renderer}${script}`);
   await waitInPage(page, () => window.snipPage.gameStartedAt !== null && window.snipPage.module &&
                                window.snipPage.module.calledRun, 'the game started');
   return page;
@@ -126,10 +128,10 @@ async function recordSaves(page) {
 
 // The script played by the native salon, headless, at the tests' size, in
 // `dir`: its screenshots in dir/shots, its trace, its saved progress.
-function runNative(executable, dir) {
+function runNative(executable, dir, steps0 = script) {
   const shots = path.join(dir, 'shots');
   fs.mkdirSync(shots, { recursive: true });
-  const steps = script.map((s) => (s.screenshot ? { ...s, screenshot: path.join(shots, s.screenshot) } : s));
+  const steps = steps0.map((s) => (s.screenshot ? { ...s, screenshot: path.join(shots, s.screenshot) } : s));
   fs.writeFileSync(path.join(dir, 'script.json'), JSON.stringify(steps));
   const r = spawnSync(executable, ['--headless', '--fps', String(FPS), '--window', `${WINDOW.width}x${WINDOW.height}`,
                                    '--seed', String(SEED), '--script', path.join(dir, 'script.json'),
@@ -140,12 +142,12 @@ function runNative(executable, dir) {
   return { dir, shots, trace, saved: fs.readFileSync(path.join(dir, 'data', 'SavedGame.json'), 'utf8') };
 }
 
-// The site served and a browser for every test of a file: getters, filled
-// in before the first test.
-function siteAndBrowser(test, site) {
+// The site (and other folders under their URL prefixes) served and a
+// browser for every test of a file: getters, filled in before the first test.
+function siteAndBrowser(test, site, mounts = {}) {
   let server, browser;
   test.before(async () => {
-    server = await serve({ '/': site });
+    server = await serve({ '/': site, ...mounts });
     browser = await launch();
   });
   test.after(async () => {
