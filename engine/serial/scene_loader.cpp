@@ -554,7 +554,7 @@ SceneBuildResult buildScene(const std::string& text, const std::string& file, st
     return result;
   }
   for (const auto& [key, value] : doc.items())
-    if (std::ranges::find(kSceneKeys, key) == std::end(kSceneKeys))
+    if (std::find(std::begin(kSceneKeys), std::end(kSceneKeys), key) == std::end(kSceneKeys))
       result.errors.push_back(file + ": unknown key '" + key + "'");
 
   auto scene = std::make_unique<Scene>(std::move(sceneName), buildIndex);
