@@ -108,7 +108,9 @@ struct AdNetwork::Impl {
   // Any thread: listeners are told on the main loop (now, when on it).
   void notify(AdFormat format, const std::string& what, nlohmann::json details);
   void post(std::function<void()> action);
-  bool onMainThread() const { return std::this_thread::get_id() == mainThread; }
+  // A worker's job is never on the main loop, even where (in the browser)
+  // the worker's jobs run on the main thread.
+  bool onMainThread() const { return std::this_thread::get_id() == mainThread && !AdWorker::inJob(); }
 
   Engine& engine;
   const std::thread::id mainThread;

@@ -1,5 +1,6 @@
 // AdWorker: the ad network's own thread, which delivers results the way a
-// real SDK does: off the main loop. Each job has a due time on the engine's
+// real SDK does: off the main loop (in the browser, which has no threads
+// here, on the main loop at the same point: ad_worker_web.cpp). Each job has a due time on the engine's
 // clock; the main loop publishes the clock once a frame (deliverDue) and
 // waits while the worker runs every job that is due by then, so the frame a
 // result arrives in never depends on thread timing, and the main loop is
@@ -30,6 +31,8 @@ class AdWorker {
   void deliverDue(double now);
   size_t pending() const;
   std::thread::id threadId() const { return thread_.get_id(); }
+  // True while a job runs on this thread.
+  static bool inJob();
 
  private:
   struct Job {
@@ -38,6 +41,11 @@ class AdWorker {
     std::function<void()> run;
   };
   void loop();
+  // With the lock held: the jobs due by `now`, taken out, in the order they run.
+  std::vector<Job> takeDue(double now);
+  bool anyDue(double now) const;
+  // Off the lock: each job, inside its own guard.
+  static void runJobs(std::vector<Job>& due);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // the worker waits on it for a round or the stop

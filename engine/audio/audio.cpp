@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/core/background.h"
 
 #include <SDL.h>
 
@@ -47,7 +48,7 @@ void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
 void Audio::openInBackground(OutputOpener open) {
   waitForOpening();
   try {
-    opening_ = std::async(std::launch::async, [open = std::move(open)] {
+    opening_ = startInBackground([open = std::move(open)] {
       Opened opened;
       try {
         opened.output = open(opened.error);

@@ -1,4 +1,5 @@
 #include "engine/core/scene_manager.h"
+#include "engine/core/background.h"
 
 #include <algorithm>
 #include <chrono>
@@ -147,7 +148,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
   op->buildIndex_ = buildIndex;
   const std::string file = fileOf(op->name_);
   // Only the file read happens on the worker; objects are built on the main thread.
-  op->text_ = std::async(std::launch::async, [file] {
+  op->text_ = startInBackground([file] {
     auto text = readText(file);
     if (!text) throw std::runtime_error("scene file " + file + " cannot be read");
     return *text;

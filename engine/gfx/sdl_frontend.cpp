@@ -17,6 +17,7 @@
 #include "engine/gfx/window_renderer.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/window_manager.h"
+#include "engine/gfx/window_pixels.h"
 #include "engine/input/keyboard.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
@@ -352,6 +353,7 @@ void SdlFrontend::endOfFrame() {
 
 bool SdlFrontend::pumpEvents() {
   drain();
+  if (window_ && renderer_ && windowPixelsLost()) renderer_->invalidate();
   return !closeAsked_;
 }
 

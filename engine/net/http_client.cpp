@@ -1,7 +1,5 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -16,52 +14,19 @@ namespace engine::net {
 
 namespace {
 
-std::once_flag g_curlInit;
-
 long toMilliseconds(double seconds) {
   if (!(seconds > 0)) return 1;  // libcurl takes 0 as "no timeout"; NaN and negatives end at once
   return static_cast<long>(std::min(std::ceil(seconds * 1000), 24.0 * 3600 * 1000));
 }
 
-void checkImage(HttpResult& result, const HttpLimits& limits, std::shared_ptr<Texture>& texture) {
-  const auto bytes = std::span(reinterpret_cast<const uint8_t*>(result.body.data()), result.body.size());
-  std::string why;
-  const auto size = readPngSize(bytes, why);
-  if (size && (size->width > static_cast<uint32_t>(std::max(limits.maxWidth, 0)) ||
-               size->height > static_cast<uint32_t>(std::max(limits.maxHeight, 0)))) {
-    why = "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
-          " is larger than the limit of " + std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
-  } else if (size) {
-    texture = decodePng(bytes, &why);
-  }
-  if (!texture) {
-    result.ok = false;
-    result.error = why.empty() ? "the picture could not be decoded" : why;
-  }
-}
-
 }  // namespace
 
-HttpClient::HttpClient(Engine& engine) : engine_(engine) {
-  std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  for (int i = 0; i < kHttpWorkers; ++i) threads_.emplace_back([this] { loop(); });
+void HttpClient::hookFrames() {
   settings_.userAgent = "engine-http/1.0";
   stageHandler_ = engine_.addStageHandler(Stage::PlatformEvents, [this] {
     cancelDeadOwners();
     deliverFinished();
   });
-}
-
-HttpClient::~HttpClient() {
-  engine_.removeStageHandler(stageHandler_);
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    for (const auto& flag : running_) flag->store(true);
-  }
-  wake_.notify_all();
-  for (std::thread& thread : threads_)
-    if (thread.joinable()) thread.join();
 }
 
 void HttpClient::setUserAgent(std::string userAgent) { settings_.userAgent = std::move(userAgent); }
@@ -113,11 +78,7 @@ RequestId HttpClient::start(const std::string& url, HttpLimits limits, bool imag
     finished_.push_back({id, HttpResult{false, 0, {}, why}, nullptr});
     return id;
   }
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(job));
-  }
-  wake_.notify_one();
+  enqueue(std::move(job));
   return id;
 }
 
@@ -162,29 +123,23 @@ void HttpClient::deliverFinished() {
   }
 }
 
-void HttpClient::loop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
-    if (job.cancelled->load()) continue;
-    running_.push_back(job.cancelled);
-    lock.unlock();
-    Finished done = run(job);
-    lock.lock();
-    running_.erase(std::find(running_.begin(), running_.end(), job.cancelled));
-    if (!job.cancelled->load()) finished_.push_back(std::move(done));
+void checkImageAnswer(HttpResult& result, const HttpLimits& limits, std::shared_ptr<Texture>& texture) {
+
+  const auto bytes = std::span(reinterpret_cast<const uint8_t*>(result.body.data()), result.body.size());
+  std::string why;
+  const auto size = readPngSize(bytes, why);
+  if (size && (size->width > static_cast<uint32_t>(std::max(limits.maxWidth, 0)) ||
+               size->height > static_cast<uint32_t>(std::max(limits.maxHeight, 0)))) {
+    why = "picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
+          " is larger than the limit of " + std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
+  } else if (size) {
+    texture = decodePng(bytes, &why);
+  }
+  if (!texture) {
+    result.ok = false;
+    result.error = why.empty() ? "the picture could not be decoded" : why;
   }
 }
 
-HttpClient::Finished HttpClient::run(Job& job) {
-  Finished done{job.id, fetchOnce(job.url, job.limits.maxBodyBytes, job.settings, *job.cancelled), nullptr};
-  if (done.result.ok && job.image) checkImage(done.result, job.limits, done.texture);
-  if (!done.result.ok && !job.cancelled->load())
-    logWarning("http: request " + std::to_string(job.id) + " failed: " + done.result.error);
-  return done;
-}
 
 }  // namespace engine::net

@@ -8,7 +8,8 @@
 //   co_await http.waitFor(id);   // inside a routine
 //
 // Transfers run side by side on the client's own threads (kHttpWorkers of
-// them, so one slow server does not hold up the rest); their results are
+// them, so one slow server does not hold up the rest; in the browser:
+// through fetch, no thread, the same caps and checks); their results are
 // handed to the callbacks on the main loop, at the platform-events stage of a
 // later frame, inside the engine's error boundary. A URL the client refuses
 // (not https, a user name or password in it) is answered the same way,
@@ -92,6 +93,9 @@ class HttpClient : public Service {
   };
 
   RequestId start(const std::string& url, HttpLimits limits, bool image, Callback callback);
+  void hookFrames();
+  // Sets the transfer of an accepted request going (each platform's own).
+  void enqueue(Job job);
   void loop();
   Finished run(Job& job);
   void deliverFinished();
@@ -109,7 +113,12 @@ class HttpClient : public Service {
   std::vector<Finished> finished_;
   std::vector<std::shared_ptr<std::atomic<bool>>> running_;  // the cancel flags of the transfers under way
   bool stopping_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the browser's fetches check it
   std::vector<std::thread> threads_;  // started once the members above exist
 };
+
+// A picture's answer checked (its size against the limits) and decoded; on a
+// failure `result` is no longer ok and says why.
+void checkImageAnswer(HttpResult& result, const HttpLimits& limits, std::shared_ptr<Texture>& texture);
 
 }  // namespace engine::net

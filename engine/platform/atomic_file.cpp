@@ -1,4 +1,5 @@
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/file_replaced.h"
 
 #include <atomic>
 #include <cerrno>
@@ -136,9 +137,11 @@ ssize_t readSome(int fd, char* buffer, size_t size) {
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          std::string* error) {
-    return replaceThroughTemporary(file, error, [&](int fd, const std::filesystem::path*&) {
+    const bool written = replaceThroughTemporary(file, error, [&](int fd, const std::filesystem::path*&) {
         return writeAll(fd, contents);
     });
+    if (written) fileReplaced(file);
+    return written;
 }
 
 bool writeFileKeepingGenerations(const std::filesystem::path& file, std::string_view contents, int generations,
@@ -162,8 +165,10 @@ bool writeFileKeepingGenerations(const std::filesystem::path& file, std::string_
         if (sys.rename(file.c_str(), named(1).c_str()) != 0)
             logWarning(describe("generations: cannot keep", file, errno));
     };
-    return replaceThroughTemporary(
+    const bool written = replaceThroughTemporary(
         file, error, [&](int fd, const std::filesystem::path*&) { return writeAll(fd, contents); }, shiftDown);
+    if (written) fileReplaced(file);
+    return written;
 }
 
 bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,
@@ -187,6 +192,7 @@ bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem
     });
     const int failure = errno;
     ::close(source);
+    if (copied) fileReplaced(to);
     errno = failure;
     return copied;
 }

@@ -1,5 +1,7 @@
 #include "engine/runner/run_options.h"
 
+#include "engine/core/float_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -13,6 +15,8 @@ bool parseNumber(const std::string& text, T& out) {
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end;
 }
+
+bool parseNumber(const std::string& text, double& out) { return parseDouble(text, out); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "engine/adnet/ad_network.h"
 #include "engine/audio/audio.h"
@@ -24,6 +23,7 @@
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
+#include "engine/runner/frame_wait.h"
 #include "engine/serial/json_input.h"
 #include "engine/serial/scene_dump.h"
 
@@ -341,7 +341,7 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   const auto next = pacer_->nextFrameAt(FramePacer::Clock::now(), frontend_ && frontend_->pacedThisFrame());
   if (trusted && !pacer_->trustsDisplay())
     logInfo("frame pacing: the display's vsync does not hold frames back; the clock paces them");
-  std::this_thread::sleep_until(next);
+  waitForNextFrame(next);
 }
 
 void Runner::traceWindowArea() {
@@ -405,7 +405,7 @@ void Runner::logRunHeader() {
           " ----");
 }
 
-int runFromCommandLine(int argc, char** argv, GameSetup setup) {
+std::optional<RunOptions> parseCommandLine(int argc, char** argv, const GameSetup& setup, int& status) {
   // Messages carry the name the program was started by: snip-and-style
   // when installed, salon in the build folder.
   std::string program = argc > 0 && argv[0] && *argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
@@ -416,19 +416,22 @@ int runFromCommandLine(int argc, char** argv, GameSetup setup) {
   std::optional<RunOptions> options = parseRunOptions(args, error);
   if (!options) {
     std::cerr << program << ": " << error << "\nTry '" << program << " --help' for the options.\n";
-    return 2;
+    status = 2;
+    return std::nullopt;
   }
   if (options->help) {
     std::cout << usageText(program);
-    return std::cout.flush() ? 0 : 1;
+    status = std::cout.flush() ? 0 : 1;
+    return std::nullopt;
   }
   if (options->version) {
     std::cout << (setup.displayName.empty() ? setup.gameId : setup.displayName) << " "
               << (setup.version.empty() ? "(no version)" : setup.version) << "\n";
-    return std::cout.flush() ? 0 : 1;
+    status = std::cout.flush() ? 0 : 1;
+    return std::nullopt;
   }
-  Runner runner(std::move(*options), std::move(setup));
-  return runner.run();
+  status = 0;
+  return options;
 }
 
 }  // namespace engine

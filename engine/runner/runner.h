@@ -112,7 +112,15 @@ class Runner {
   bool finished_ = false;
 };
 
-// Parses the command line and runs. The body of `main`.
+// The run options of a command line. Nothing when the run ends here, with
+// its exit status: a bad command line says why on stderr (2); --help and
+// --version answer on stdout (0).
+std::optional<RunOptions> parseCommandLine(int argc, char** argv, const GameSetup& setup, int& status);
+
+// Parses the command line and runs. The body of `main`. On the desktop it
+// returns the exit status at the end of the run; in the browser it sets the
+// run going on the page's animation frames and returns at once
+// (command_line_native.cpp, command_line_web.cpp).
 int runFromCommandLine(int argc, char** argv, GameSetup setup);
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/serial/json_writer.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/float_text.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -12,11 +12,7 @@ namespace engine {
 using nlohmann::ordered_json;
 
 double jsonNumber(float value) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-  if (ec != std::errc()) return value;
-  *end = '\0';
-  return std::strtod(text, nullptr);
+  return std::strtod(shortestText(value).c_str(), nullptr);
 }
 
 ordered_json jsonVec3(Vec3 v) {

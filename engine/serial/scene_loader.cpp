@@ -557,7 +557,7 @@ SceneBuildResult buildScene(const std::string& text, const std::string& file, st
     return result;
   }
   for (const auto& [key, value] : doc.items())
-    if (std::ranges::find(kSceneKeys, key) == std::end(kSceneKeys))
+    if (std::find(std::begin(kSceneKeys), std::end(kSceneKeys), key) == std::end(kSceneKeys))
       result.errors.push_back(file + ": unknown key '" + key + "'");
   if (auto it = doc.find("madeBy"); it != doc.end() && !it->is_string())
     result.errors.push_back(file + ": 'madeBy' must be a text naming what wrote the file, got " + shownJson(*it));

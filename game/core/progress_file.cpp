@@ -5,12 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include <openssl/evp.h>
-
 #include "engine/core/process_context.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_file.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sha256.h"
 #include "engine/serial/json_input.h"
 #include "engine/serial/json_writer.h"
 #include "game/core/progress_reader.h"
@@ -113,18 +112,17 @@ std::string VELMORA_SaveLoad::filePath() {
 
 std::string VELMORA_SaveLoad::HashGenerator(const std::string& saveContent) {
   // std::string already holds UTF-8 bytes.
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(saveContent.data(), saveContent.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+  const std::optional<engine::Sha256Digest> digest = engine::sha256(saveContent);
+  if (!digest) {
     engine::logError("progress file: SHA-256 is not available");
     return {};
   }
   static const char* const kHex = "0123456789abcdef";
   std::string out;
-  out.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 0x0f];
+  out.reserve(digest->size() * 2);
+  for (const uint8_t byte : *digest) {
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0f];
   }
   return out;
 }

@@ -1,7 +1,5 @@
 #include "game/promo/promo_disk_copy.h"
 
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <cstdio>
 #include <span>
@@ -12,19 +10,21 @@
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sha256.h"
 #include "game/promo/cross_promotion_manager.h"
 #include "game/promo/promo_feed_reader.h"
 
 namespace {
 
+// An icon's file is named by the digest of its game's name: any name, one
+// safe file name.
 std::filesystem::path iconFile(const std::filesystem::path& folder, const std::string& appName) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(appName.data(), appName.size(), digest, &length, EVP_sha256(), nullptr);
+  const std::optional<engine::Sha256Digest> digest = engine::sha256(appName);
+  if (!digest) return {};
   std::string hex;
   char pair[3];
-  for (unsigned int i = 0; i < length; ++i) {
-    std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+  for (uint8_t byte : *digest) {
+    std::snprintf(pair, sizeof pair, "%02x", byte);
     hex += pair;
   }
   return folder / "icons" / (hex + ".png");

@@ -33,6 +33,7 @@
 #include "game/salon/treatment_steps.h"
 #include "game/salon/salon_level_screen.h"
 #include "tests/support/accepted_consent.h"
+#include "tests/support/drawing_match.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/test_host.h"
 
@@ -48,10 +49,7 @@ using testing_support::PictureDifference;
 // copied rather than blended rounds a level or two. A picture moved, missing,
 // cut short or drawn in the wrong order changes whole areas, even when each
 // picture may be a pixel off: that is what the second figure counts.
-constexpr int kDifferingLevels = 16;                 // a pixel differs when some channel is further apart
-constexpr double kMostDifferingPercent = 1.0;        // of the screen's pixels
-constexpr double kMostBeyondAPixelPercent = 0.4;     // of the screen's pixels, a one-pixel shift forgiven
-constexpr double kMostMeanLevels = 0.5;              // mean absolute difference over every channel
+using testing_support::kDifferingLevels;
 
 constexpr uint64_t kSeed = 7;
 constexpr int kFps = 60;
@@ -60,10 +58,7 @@ constexpr int kFps = 60;
 // frames and must have followed what changed since.
 constexpr int kDrawEvery = 8;
 
-bool matches(const PictureDifference& d) {
-  return d.sameSize && d.differingPercent() <= kMostDifferingPercent &&
-         d.differingBeyondAPixelPercent() <= kMostBeyondAPixelPercent && d.meanAbsolute <= kMostMeanLevels;
-}
+bool matches(const PictureDifference& d) { return testing_support::drawingsMatch(d); }
 
 // A headless run of the game's own content from one scene, drawing into an
 // off-screen surface of the given size.

@@ -1,0 +1,14 @@
+// What the platform does once a file was replaced whole (writeFileAtomically,
+// writeFileKeepingGenerations, copyFileAtomically). On the desktop, nothing:
+// the file is on disk. In the
+// browser the data folder lives in memory and is flushed to IndexedDB after
+// each save, and a photo is handed to the player as a download or a share.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+void fileReplaced(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/platform/file_replaced.h"
+
+namespace engine {
+
+void fileReplaced(const std::filesystem::path&) {}
+
+}  // namespace engine
