@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/gfx/ui/button.h"
@@ -53,6 +54,10 @@ class KeyAction : public engine::Component {
 
   // Runs the binding of `chord`, if there is one; true when it was bound.
   bool press(const engine::KeyChord& chord);
+  // Whether a press of `chord` would do something here now.
+  bool binds(engine::Engine& engine, const engine::KeyChord& chord) const;
+  // The button `chord` would click now, if any.
+  engine::Button* buttonFor(engine::Engine& engine, const engine::KeyChord& chord) const;
 
  private:
   std::shared_ptr<KeyActionStack> stack_;  // where this one stands while enabled
