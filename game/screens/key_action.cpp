@@ -81,9 +81,17 @@ class KeyActionRouter : public Service {
         if (action->binds(*e, chord)) return true;
       return false;
     };
-    keys.mainAction = [s, e]() -> GameObject* {
+    keys.buttonFor = [s, e](const KeyChord& chord) -> GameObject* {
       for (KeyAction* action : listening(*s))
-        if (Button* b = action->buttonFor(*e, KeyChord{"Return"})) return &b->gameObject();
+        if (action->binds(*e, chord)) {
+          Button* b = action->buttonFor(*e, chord);
+          return b ? &b->gameObject() : nullptr;
+        }
+      return nullptr;
+    };
+    keys.mainAction = [s, e](const std::vector<FocusTarget>& order) -> GameObject* {
+      for (KeyAction* action : listening(*s))
+        if (GameObject* main = action->mainAction(*e, order)) return main;
       return nullptr;
     };
     engine.service<FocusNavigator>().setScreenKeys(std::move(keys));
@@ -122,6 +130,22 @@ Button* KeyAction::buttonFor(Engine& engine, const KeyChord& chord) const {
   for (const KeyBinding& b : keys) {
     const std::optional<KeyChord> bound = parseKeyChord(b.key);
     if (bound && *bound == chord) return firstPressable(engine, b.buttons);
+  }
+  return nullptr;
+}
+
+GameObject* KeyAction::mainAction(Engine& engine, const std::vector<FocusTarget>& order) const {
+  const auto reachable = [&](const GameObject* o) {
+    return std::any_of(order.begin(), order.end(), [o](const FocusTarget& t) { return t.object == o; });
+  };
+  if (Button* first = focusFirst.get(); first && reachable(&first->gameObject())) return &first->gameObject();
+  if (Button* enter = buttonFor(engine, KeyChord{"Return"})) return &enter->gameObject();
+  // A panel without either: its first control that is not its way out.
+  Button* way = buttonFor(engine, KeyChord{"Escape"});
+  for (const FocusTarget& t : order) {
+    if (way && t.object == &way->gameObject()) continue;
+    for (const GameObject* at = t.object; at; at = at->parent())
+      if (at == &gameObject()) return t.object;
   }
   return nullptr;
 }

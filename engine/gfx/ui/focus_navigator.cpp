@@ -56,26 +56,42 @@ GameObject* FocusNavigator::focused() {
   return current_.get();
 }
 
+GameObject* FocusNavigator::mainAction(const std::vector<FocusTarget>& order) const {
+  GameObject* main = screenKeys_.mainAction ? screenKeys_.mainAction(order) : nullptr;
+  return indexOf(order, main) >= 0 ? main : nullptr;
+}
+
+void FocusNavigator::cover(GameObject* object) {
+  if (!object || !object->activeInHierarchy()) return;
+  covered_.emplace_back(object);
+  if (covered_.size() > kMaxCovered) covered_.erase(covered_.begin());
+}
+
 void FocusNavigator::refresh(std::vector<FocusTarget>& order) {
-  GameObject* now = current_.get();
-  if (now && focusable(engine_, *now)) return;
   order = focusOrder(engine_);
   std::erase_if(covered_, [](const Ref<GameObject>& r) { return !r; });
-  // A panel closed: back to what it covered.
-  if (!covered_.empty() && indexOf(order, covered_.back().get()) >= 0) {
-    current_ = covered_.back().get();
-    covered_.pop_back();
+  GameObject* now = current_.get();
+  const bool reachable = now && indexOf(order, now) >= 0;
+  GameObject* main = mainAction(order);
+  const bool mainChanged = main != lastMain_.get();
+  lastMain_ = main;
+  if (!reachable) {
+    // A panel closed: back to what it covered.
+    if (!covered_.empty() && indexOf(order, covered_.back().get()) >= 0) {
+      current_ = covered_.back().get();
+      covered_.pop_back();
+      return;
+    }
+    // Still there but out of reach: a panel opened over it, a carousel moved it away.
+    cover(now);
+    current_ = main ? main : order.empty() ? nullptr : order.front().object;
     return;
   }
-  // Still there but out of reach (a panel opened over it, a carousel moved it away).
-  if (now && now->activeInHierarchy()) {
-    covered_.emplace_back(now);
-    if (covered_.size() > kMaxCovered) covered_.erase(covered_.begin());
+  // Something opened with a main action of its own (a side panel, the next carousel card).
+  if (mainChanged && main && main != now) {
+    cover(now);
+    current_ = main;
   }
-  GameObject* main = screenKeys_.mainAction ? screenKeys_.mainAction() : nullptr;
-  const int at = indexOf(order, main);
-  if (at >= 0) current_ = order[at].object;
-  else current_ = order.empty() ? nullptr : order.front().object;
 }
 
 void FocusNavigator::focusAt(const std::vector<FocusTarget>& order, int index) {
@@ -96,7 +112,7 @@ bool FocusNavigator::handleKey(const KeyChord& chord) {
   GameObject* at = focused();
   if (enter) {
     // On the main action (or with no ring yet) Enter stays the screen's own key.
-    if (!ring_ || !at || (screenKeys_.mainAction && screenKeys_.mainAction() == at)) return false;
+    if (!ring_ || !at || (screenKeys_.buttonFor && screenKeys_.buttonFor(chord) == at)) return false;
     if (Button* b = at->getComponent<Button>()) engine_.guard(b, "focus press", [b] { b->click(); });
     return true;
   }

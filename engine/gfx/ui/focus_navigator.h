@@ -6,9 +6,10 @@
 // that way, Space presses the focused control and so does Enter once the
 // player has moved focus off the screen's main action (on the main action,
 // Enter is the screen's own key, as it always was). A screen opens with
-// focus on its main action, the button its Enter presses, else the first
-// in the order. When an open panel covers the focused control, focus goes
-// into the panel; when the panel closes, it comes back to that control.
+// focus on its main action (see ScreenKeys), else on the first in the
+// order, and a panel that opens with a main action of its own takes focus
+// there. When an open panel covers the focused control, focus goes into the
+// panel; when the panel closes, it comes back to that control.
 //
 // The ring shows from the first focus key on and hides when the pointer is
 // used (a mouse moving, a touch) until the next focus key. Keys the screen
@@ -34,11 +35,13 @@ class FocusNavigator : public Service {
   explicit FocusNavigator(Engine& engine);
   ~FocusNavigator() override;
 
-  // What the screens tell: whether one binds this key itself now, and the
-  // control its Enter would press (null when none).
+  // What the screens tell: whether one binds this key itself now, and
+  // which of the reachable controls (in order) is the main action of what
+  // is open on top (null when none: the first in the order).
   struct ScreenKeys {
     std::function<bool(const KeyChord&)> binds;
-    std::function<GameObject*()> mainAction;
+    std::function<GameObject*(const KeyChord&)> buttonFor;  // what the screen's own key presses
+    std::function<GameObject*(const std::vector<FocusTarget>& order)> mainAction;
   };
   void setScreenKeys(ScreenKeys keys) { screenKeys_ = std::move(keys); }
 
@@ -66,11 +69,14 @@ class FocusNavigator : public Service {
   // Brings the focus up to date; `order` is filled when it had to be taken.
   void refresh(std::vector<FocusTarget>& order);
   void focusAt(const std::vector<FocusTarget>& order, int index);
+  void cover(GameObject* object);
+  GameObject* mainAction(const std::vector<FocusTarget>& order) const;
   void drawRing(class DrawContext& context);
 
   Engine& engine_;
   ScreenKeys screenKeys_;
   Ref<GameObject> current_;
+  Ref<GameObject> lastMain_;  // the main action when focus was last brought up to date
   std::vector<Ref<GameObject>> covered_;  // focus before each panel that opened over it
   bool ring_ = false;
   int keyDriven_ = 0;

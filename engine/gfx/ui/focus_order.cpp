@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_space.h"
 #include "engine/gfx/ui/button.h"
+#include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/ui_input.h"
 #include "engine/gfx/ui/ui_rect.h"
 
@@ -35,10 +36,37 @@ bool reachable(GameObject& o, UiInput& ui, FocusTarget& t) {
   return t.max.x > t.min.x && t.max.y > t.min.y && onScreen(centre) && ui.hitTest(centre) == &o;
 }
 
-void collect(GameObject& o, UiInput& ui, std::vector<FocusTarget>& out) {
+// An element that catches the pointer over the whole screen: a panel's backdrop.
+bool coversScreen(const GameObject& o) {
+  const UiRect* rect = o.getComponent<UiRect>();
+  if (!rect) return false;
+  bool catches = false;
+  for (const auto& c : o.components()) {
+    if (c->destroyPending() || !c->enabled()) continue;
+    if (dynamic_cast<const Button*>(c.get())) catches = true;
+    if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget()) catches = true;
+  }
+  if (!catches) return false;
+  const Vec2 corners[] = {{2, 2}, {kReferenceWidth - 2, 2}, {2, kReferenceHeight - 2},
+                          {kReferenceWidth - 2, kReferenceHeight - 2}};
+  for (Vec2 c : corners)
+    if (!rect->contains(referenceToWorld(c))) return false;
+  return true;
+}
+
+struct Walk {
+  UiInput& ui;
+  std::vector<FocusTarget>& out;
+  bool controlSeen = false;
+  bool panelOpen = false;  // a backdrop drawn over controls of the screen
+};
+
+void collect(GameObject& o, Walk& walk) {
   if (!o.activeInHierarchy()) return;
-  if (FocusTarget t; reachable(o, ui, t)) out.push_back(t);
-  for (const auto& child : o.children()) collect(*child, ui, out);
+  if (walk.controlSeen && coversScreen(o)) walk.panelOpen = true;
+  if (const Button* b = o.getComponent<Button>(); b && b->enabled()) walk.controlSeen = true;
+  if (FocusTarget t; reachable(o, walk.ui, t)) walk.out.push_back(t);
+  for (const auto& child : o.children()) collect(*child, walk);
 }
 
 }  // namespace
@@ -52,9 +80,16 @@ bool focusable(Engine& engine, GameObject& object, FocusTarget* target) {
 
 std::vector<FocusTarget> focusOrder(Engine& engine) {
   std::vector<FocusTarget> out;
-  UiInput& ui = engine.service<UiInput>();
-  for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
-    for (const auto& root : scene->roots()) collect(*root, ui, out);
+  Walk screen{engine.service<UiInput>(), out};
+  for (const auto& root : engine.activeScene().roots()) collect(*root, screen);
+  // What survives scene loads (the banner) sits below the screen's controls:
+  // an open panel keeps it out, as it keeps out the screen under it.
+  if (!screen.panelOpen) {
+    std::vector<FocusTarget> survivors;
+    Walk rest{screen.ui, survivors};
+    for (const auto& root : engine.persistentScene().roots()) collect(*root, rest);
+    out.insert(out.end(), survivors.begin(), survivors.end());
+  }
   sortReadingOrder(out);
   return out;
 }
@@ -78,29 +113,33 @@ int nearestInDirection(const std::vector<FocusTarget>& targets, int from, FocusD
   if (from < 0 || from >= static_cast<int>(targets.size())) return -1;
   const FocusTarget& here = targets[from];
   const Vec2 c = here.centre();
-  int best = -1;
-  float bestScore = std::numeric_limits<float>::max();
+  const bool sideways = direction == FocusDirection::Left || direction == FocusDirection::Right;
+  const float sign = direction == FocusDirection::Right || direction == FocusDirection::Up ? 1.0f : -1.0f;
+  // Sideways stays in the row; up and down go to the nearest row that way.
+  int nearest = -1;
   for (int i = 0; i < static_cast<int>(targets.size()); ++i) {
-    if (i == from) continue;
     const FocusTarget& t = targets[i];
+    if (i == from) continue;
     const Vec2 d = t.centre() - c;
-    float along = 0, across = 0;
-    bool overlaps = false;  // shares a row (or a column) with the current one
-    switch (direction) {
-      case FocusDirection::Left: along = -d.x; across = std::abs(d.y); overlaps = t.min.y < here.max.y && t.max.y > here.min.y; break;
-      case FocusDirection::Right: along = d.x; across = std::abs(d.y); overlaps = t.min.y < here.max.y && t.max.y > here.min.y; break;
-      case FocusDirection::Up: along = d.y; across = std::abs(d.x); overlaps = t.min.x < here.max.x && t.max.x > here.min.x; break;
-      case FocusDirection::Down: along = -d.y; across = std::abs(d.x); overlaps = t.min.x < here.max.x && t.max.x > here.min.x; break;
-    }
+    const float along = sign * (sideways ? d.x : d.y);
     if (along <= 1) continue;
-    // What lines up with the current control comes before what is nearer on a slant.
-    const float score = (overlaps ? 0.0f : 1e6f) + along + 2 * across;
-    if (score < bestScore) {
-      bestScore = score;
-      best = i;
+    if (sideways && !(t.centre().y >= here.min.y && t.centre().y <= here.max.y)) continue;
+    if (nearest < 0) {
+      nearest = i;
+      continue;
     }
+    const Vec2 n = targets[nearest].centre() - c;
+    const float nearestAlong = sign * (sideways ? n.x : n.y);
+    if (sideways) {
+      if (along < nearestAlong) nearest = i;
+      continue;
+    }
+    // In the same row as the nearest so far: the one more in line wins.
+    const FocusTarget& row = targets[nearest];
+    const bool sameRow = t.centre().y >= row.min.y && t.centre().y <= row.max.y;
+    if (sameRow ? std::abs(d.x) < std::abs(n.x) : along < nearestAlong) nearest = i;
   }
-  return best;
+  return nearest;
 }
 
 }  // namespace engine

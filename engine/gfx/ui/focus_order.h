@@ -6,7 +6,8 @@
 // button. So a locked or hidden control is left out, a carousel's panels out
 // of view are too, and an open panel whose backdrop catches the pointer
 // keeps everything under it out: focus stays inside the panel because the
-// player's finger would.
+// player's finger would. While such a panel is open, the controls that
+// survive scene loads (the banner along the bottom) are left out too.
 //
 // The order is reading order: rows from the top of the screen down (controls
 // whose centres lie within the first one's height share its row), each row
@@ -40,8 +41,9 @@ void sortReadingOrder(std::vector<FocusTarget>& targets);
 
 enum class FocusDirection { Left, Right, Up, Down };
 
-// The index of the target nearest `from` in `direction` (rows and columns
-// first, then distance), or -1 when none lies that way.
+// The index of the target `direction` leads to from `from`, or -1 when none:
+// Left and Right the nearest in the same row; Up and Down the nearest row
+// that way, and in it the control most in line.
 int nearestInDirection(const std::vector<FocusTarget>& targets, int from, FocusDirection direction);
 
 }  // namespace engine
