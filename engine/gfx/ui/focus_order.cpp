@@ -94,6 +94,13 @@ std::vector<FocusTarget> focusOrder(Engine& engine) {
   return out;
 }
 
+bool panelOpen(Engine& engine) {
+  std::vector<FocusTarget> ignored;
+  Walk screen{engine.service<UiInput>(), ignored};
+  for (const auto& root : engine.activeScene().roots()) collect(*root, screen);
+  return screen.panelOpen;
+}
+
 void sortReadingOrder(std::vector<FocusTarget>& targets) {
   // Top first (world y is up); equal heights keep hierarchy order.
   std::stable_sort(targets.begin(), targets.end(),

@@ -36,6 +36,10 @@ bool focusable(Engine& engine, GameObject& object, FocusTarget* target = nullptr
 // Every reachable control of the active scene and the survivors, in reading order.
 std::vector<FocusTarget> focusOrder(Engine& engine);
 
+// Whether a panel is open over the active scene's controls: an element
+// catching the pointer across the whole screen, drawn after one of them.
+bool panelOpen(Engine& engine);
+
 // Sorts `targets` into reading order (the rule above).
 void sortReadingOrder(std::vector<FocusTarget>& targets);
 
