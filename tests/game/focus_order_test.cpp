@@ -128,8 +128,6 @@ TEST_F(Focus, EachScreenStartsOnItsMainActionAndTabsInReadingOrder) {
     ASSERT_TRUE(host().load(c.scene));
     host().stepSeconds(c.settle);  // the screen's controls have come in
     if (c.setUp) c.setUp(host());
-    key("Tab");  // the first focus key shows the ring where focus is
-    EXPECT_TRUE(focus().ringShown());
     EXPECT_EQ(focused(), c.first);
     const std::vector<std::string> round = tabRound();
     auto at = std::find(round.begin(), round.end(), c.first);
@@ -150,8 +148,8 @@ namespace {
 TEST_F(Focus, APanelKeepsFocusUntilItClosesAndThenGivesItBack) {
   ASSERT_TRUE(host().load("MyMainMenu"));
   host().stepSeconds(1.5);
-  key("Tab");
   key("Shift+Tab");  // round to the last: the settings button
+  EXPECT_TRUE(focus().ringShown());
   ASSERT_EQ(focused(), "Canvas/Menu/TopBar/Settings");
   key("Space");
   host().stepSeconds(1);
@@ -170,8 +168,6 @@ TEST_F(Focus, APanelKeepsFocusUntilItClosesAndThenGivesItBack) {
 TEST_F(Focus, ArrowsMoveByRowsAndColumnsAndEnterPressesWhatIsFocused) {
   ASSERT_TRUE(host().load("MyMainMenu"));
   host().stepSeconds(1.5);
-  key("Down");  // shows the ring, moves nothing
-  EXPECT_EQ(focused(), "Canvas/Menu/Play");
   key("Down");
   EXPECT_EQ(focused(), "Canvas/Menu/Modes");
   key("Left");
@@ -185,24 +181,23 @@ TEST_F(Focus, ArrowsMoveByRowsAndColumnsAndEnterPressesWhatIsFocused) {
   EXPECT_TRUE(host().stepUntil([&] { return host().engine().scenes().activeSceneName() == "ModeSelection"; }, 600));
 }
 
-TEST_F(Focus, ThePointerHidesTheRingAndTheNextKeyShowsItWhereItWas) {
+TEST_F(Focus, ThePointerHidesTheRingAndTheNextKeyGoesOnFromWhereItWas) {
   ASSERT_TRUE(host().load("MyMainMenu"));
   host().stepSeconds(1.5);
   key("Tab");
-  key("Tab");
   ASSERT_EQ(focused(), "Canvas/Menu/Characters");
+  EXPECT_TRUE(focus().ringShown());
   host().pointer().move({100, 900});
   host().step();
   EXPECT_FALSE(focus().ringShown());
-  key("Tab");
+  key("Tab");  // shows the ring again, and goes on from where focus was
   EXPECT_TRUE(focus().ringShown());
-  EXPECT_EQ(focused(), "Canvas/Menu/Characters");
+  EXPECT_EQ(focused(), "Canvas/Menu/Modes");
 }
 
 TEST_F(Focus, TheLevelCarouselMovesWithTheArrowsAndFocusFollowsTheCardInView) {
   ASSERT_TRUE(host().load("MyLevelSelection"));
   host().stepSeconds(1.5);
-  key("Tab");
   ASSERT_EQ(focused(), "Canvas/UI/Carousel/Panel0/Play");
   key("Right");
   host().stepSeconds(1.5);

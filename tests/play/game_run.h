@@ -33,6 +33,8 @@ struct GameRun {
 struct GameRunOptions {
   bool window = true;  // else headless
   int seed = 7;
+  bool consentGiven = true;  // else the first start's prompt comes first
+  std::string extra;         // more options, as written
 };
 
 // The script is written to DIR/NAME.json and the trace to DIR/NAME.trace;
@@ -44,13 +46,13 @@ inline GameRun runGame(const fs::path& dir, const std::string& name, const std::
   const fs::path script = dir / (name + ".json");
   const fs::path trace = dir / (name + ".trace");
   std::ofstream(script) << "[" << steps << "]";
-  testing_support::writeAcceptedConsent(dir / "data");
+  if (options.consentGiven) testing_support::writeAcceptedConsent(dir / "data");
   const std::string launch = options.window ? "xvfb-run -a -s '-screen 0 1920x1080x24' " +
                                                   std::string(SALON_BINARY) + " --fixed-step"
                                             : std::string(SALON_BINARY) + " --headless";
   const std::string cmd = launch + " --window 1280x720 --seed " + std::to_string(options.seed) + " --data-dir " +
                           (dir / "data").string() + " --pictures-dir " + (dir / "pictures").string() +
-                          " --script " + script.string() + " --trace " + trace.string() + " >>" +
+                          " --script " + script.string() + " --trace " + trace.string() + " " + options.extra + " >>" +
                           (dir / "out.txt").string() + " 2>&1";
   GameRun run;
   run.dir = dir;

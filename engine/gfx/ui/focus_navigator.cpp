@@ -4,6 +4,7 @@
 
 #include "engine/adnet/ad_network.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/ui/button.h"
 #include "engine/gfx/ui/focus_ring.h"
@@ -68,6 +69,13 @@ void FocusNavigator::cover(GameObject* object) {
 }
 
 void FocusNavigator::refresh(std::vector<FocusTarget>& order) {
+  // A new screen starts afresh: nothing of the last one is given back on it.
+  if (Scene* scene = &engine_.activeScene(); scene != screen_) {
+    screen_ = scene;
+    covered_.clear();
+    current_ = nullptr;
+    lastMain_ = nullptr;
+  }
   order = focusOrder(engine_);
   std::erase_if(covered_, [](const Ref<GameObject>& r) { return !r; });
   GameObject* now = current_.get();
@@ -122,10 +130,7 @@ bool FocusNavigator::handleKey(const KeyChord& chord) {
     if (Button* b = at->getComponent<Button>()) engine_.guard(b, "focus press", [b] { b->click(); });
     return true;
   }
-  if (!ring_) {  // the first focus key shows where focus is
-    ring_ = true;
-    return true;
-  }
+  ring_ = true;
   const std::vector<FocusTarget> order = focusOrder(engine_);
   const int here = indexOf(order, at);
   if (here < 0 || order.empty()) return true;

@@ -12,7 +12,8 @@
 // panel; when the panel closes, it comes back to that control.
 //
 // The ring shows from the first focus key on and hides when the pointer is
-// used (a mouse moving, a touch) until the next focus key. Keys the screen
+// used (a mouse moving, a touch) until the next focus key, which also does
+// what it does: a player who reaches for the keys is not made to press twice. Keys the screen
 // binds itself (a carousel's Left and Right) stay the screen's, and while
 // a full-screen ad is in front there is no focus at all.
 #pragma once
@@ -76,6 +77,7 @@ class FocusNavigator : public Service {
   Engine& engine_;
   ScreenKeys screenKeys_;
   Ref<GameObject> current_;
+  const class Scene* screen_ = nullptr;  // the active scene focus was last brought up to date on
   Ref<GameObject> lastMain_;  // the main action when focus was last brought up to date
   std::vector<Ref<GameObject>> covered_;  // focus before each panel that opened over it
   bool ring_ = false;
