@@ -3,11 +3,14 @@
 // first start's prompt included) to a saved result: the keyboard alone, a
 // gamepad alone (SDL's virtual pad) and a touch screen alone (SDL's finger
 // events). The saved file holds the accepted prompt, level 1 of Wash & Dry
-// completed with its coins, and the Fashion studio's photo is in the
-// pictures folder; the keys and the pad go on into the contest.
+// completed with its coins, the Fashion studio's photo in the pictures
+// folder; the keys and the pad go on through a contest, dressed, previewed,
+// photographed, submitted, judged and paid.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,7 @@ namespace {
 using game_run::GameRun;
 using game_run::runGame;
 using game_run::scenesOf;
+namespace fs = std::filesystem;
 
 // The same path by keys: (seconds, key). Focus starts on each screen's main
 // action, so Enter and Space press what a player wants first.
@@ -42,17 +46,46 @@ std::vector<std::pair<double, std::string>> keyPath() {
       {59.8, "Space"},                              // Photo; the studio leaves by itself
       {68, "Escape"},                               // level selection: back to the menu
       {74, "Down"}, {74.3, "Right"}, {74.6, "Space"},  // main menu: Contest
-      {81, "Space"},                                // the contest: Ready
   };
   keys.insert(keys.end(), rest.begin(), rest.end());
+  // The contest, open from 77.6 s: Ready, then Start once the opponent is found.
+  const double open = 77.6;
+  keys.emplace_back(open + 2.2, "Space");
+  keys.emplace_back(open + 9.2, "Return");
+  // Each of the twelve categories and its first piece: up to the top bar,
+  // Home at its left, down into the grid to the category, then down to its
+  // row (once it has come in) and left to the first piece.
+  double t = open + 12.5;
+  for (int c = 0; c < 12; ++c) {
+    std::vector<std::string> way(5, "Up");
+    way.insert(way.end(), 3, "Left");
+    way.insert(way.end(), c >= 6 ? 2 : 1, "Down");
+    way.insert(way.end(), c % 6, "Right");
+    way.push_back("Space");
+    for (const std::string& key : way) keys.emplace_back(t += 0.15, key);
+    t += 0.6;
+    for (const char* key : {"Down", "Down", "Down", "Left", "Left", "Left", "Left", "Left", "Space"})
+      keys.emplace_back(t += 0.15, key);
+    t += 0.2;
+  }
+  const std::vector<std::pair<double, std::string>> judged = {
+      {t + 0.3, "Up"}, {t + 0.6, "Right"}, {t + 0.9, "Space"},  // Preview
+      {t + 3.4, "Tab"}, {t + 3.7, "Space"},                     // Photo
+      {t + 6.2, "Shift+Tab"}, {t + 6.5, "Space"},               // Submit
+      {t + 29.5, "Return"},                                     // the results: Next
+  };
+  keys.insert(keys.end(), judged.begin(), judged.end());
   return keys;
 }
+
+double lastKey(const std::vector<std::pair<double, std::string>>& keys) { return keys.back().first; }
 
 // A key as the gamepad button that stands for it.
 std::string padButton(const std::string& key) {
   if (key == "Return" || key == "Space") return "a";
   if (key == "Escape") return "b";
   if (key == "Tab") return "rightshoulder";
+  if (key == "Shift+Tab") return "leftshoulder";
   return "dpad_" + std::string(1, static_cast<char>(std::tolower(key[0]))) + key.substr(1);
 }
 
@@ -75,23 +108,39 @@ void expectSavedPath(const GameRun& run) {
   EXPECT_EQ(settings.value("IsFirstTime", 0), 1) << "the prompt was accepted: " << settings.dump();
   const nlohmann::json saved = game_run::savedProgress(run.dir);
   EXPECT_EQ(saved.value("LevelsUnlocked", -1), 2) << "level 1 completed";
-  EXPECT_EQ(saved.value("Coins", -1), 800) << "700 and level 1's 100";
+  EXPECT_GE(saved.value("Coins", -1), 800) << "700 and level 1's 100";
 }
 
-TEST(NoPointerPlay, TheKeyboardAloneAcceptsLevelOneAPhotoAndTheContest) {
-  const GameRun run = runGame(testing_support::uniqueTempDir("keys-alone"), "keys", steps(keyPath(), false, 84),
-                              {.seed = 11, .consentGiven = false});
+// The contest without interstitials: where one would come is a matter of
+// timing, not of the input path under test.
+GameRun playWithout(const std::string& name, bool pad) {
+  const fs::path dir = testing_support::uniqueTempDir(name);
+  fs::create_directories(dir);
+  std::ofstream(dir / "ads.json") << R"({"interstitial": {"fillRate": 0}})";
+  const auto keys = keyPath();
+  return runGame(dir, name, steps(keys, pad, lastKey(keys) + 5),
+                 {.seed = 11, .consentGiven = false, .extra = "--ads " + (dir / "ads.json").string()});
+}
+
+void expectContestJudged(const GameRun& run) {
+  const std::vector<std::string> scenes = scenesOf(run);
+  ASSERT_GE(scenes.size(), 2u);
+  EXPECT_EQ(scenes[scenes.size() - 2], "UnicornContest");
+  EXPECT_EQ(scenes.back(), "MyLevelSelection") << "the results' Next";
+  EXPECT_EQ(game_run::photosIn(run.dir), 2u) << "the studio's photo and the contest's preview";
+  EXPECT_GT(game_run::savedProgress(run.dir).value("Coins", -1), 800) << "the contest paid";
+}
+
+TEST(NoPointerPlay, TheKeyboardAloneAcceptsLevelOneAPhotoAndAJudgedContest) {
+  const GameRun run = playWithout("keys-alone", false);
   expectSavedPath(run);
-  EXPECT_EQ(game_run::photosIn(run.dir), 1u) << "the studio's photo";
-  EXPECT_EQ(scenesOf(run).back(), "UnicornContest");
+  expectContestJudged(run);
 }
 
 TEST(NoPointerPlay, AGamepadAloneTakesTheSamePath) {
-  const GameRun run = runGame(testing_support::uniqueTempDir("pad-alone"), "pad", steps(keyPath(), true, 84),
-                              {.seed = 11, .consentGiven = false});
+  const GameRun run = playWithout("pad-alone", true);
   expectSavedPath(run);
-  EXPECT_EQ(game_run::photosIn(run.dir), 1u) << "the studio's photo";
-  EXPECT_EQ(scenesOf(run).back(), "UnicornContest");
+  expectContestJudged(run);
   EXPECT_NE(testing_support::fileText(run.dir / "out.txt").find("gamepad connected"), std::string::npos);
 }
 
