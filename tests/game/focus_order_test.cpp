@@ -165,6 +165,25 @@ TEST_F(Focus, APanelKeepsFocusUntilItClosesAndThenGivesItBack) {
   EXPECT_EQ(focused(), "Canvas/Menu/TopBar/Settings");
 }
 
+TEST_F(Focus, AControlHiddenForAMomentGetsFocusBackUnlessThePlayerMovedOn) {
+  for (const bool movedOn : {false, true}) {
+    SCOPED_TRACE(movedOn ? "moved on" : "waited");
+    freshHost();
+    ASSERT_TRUE(host().load("MyMainMenu"));
+    host().stepSeconds(1.5);
+    key("Tab");
+    ASSERT_EQ(focused(), "Canvas/Menu/Characters");
+    host().object("Canvas/Menu/Characters").setActive(false);
+    host().step();
+    EXPECT_EQ(focused(), "Canvas/Menu/Play");
+    if (movedOn) key("Tab");
+    const std::string chosen = focused();
+    host().object("Canvas/Menu/Characters").setActive(true);
+    host().step();
+    EXPECT_EQ(focused(), movedOn ? chosen : "Canvas/Menu/Characters");
+  }
+}
+
 TEST_F(Focus, ArrowsMoveByRowsAndColumnsAndEnterPressesWhatIsFocused) {
   ASSERT_TRUE(host().load("MyMainMenu"));
   host().stepSeconds(1.5);

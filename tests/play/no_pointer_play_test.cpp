@@ -70,9 +70,11 @@ std::vector<std::pair<double, std::string>> keyPath() {
   }
   const std::vector<std::pair<double, std::string>> judged = {
       {t + 0.3, "Up"}, {t + 0.6, "Right"}, {t + 0.9, "Space"},  // Preview
-      {t + 3.4, "Tab"}, {t + 3.7, "Space"},                     // Photo
-      {t + 6.2, "Shift+Tab"}, {t + 6.5, "Space"},               // Submit
-      {t + 29.5, "Return"},                                     // the results: Next
+      {t + 3.4, "Tab"}, {t + 3.7, "Space"},                     // Photo; focus comes back to it
+      // Submit, once the photo's notice is gone: up to Home, and back round to the last.
+      {t + 8.2, "Up"}, {t + 8.35, "Up"}, {t + 8.5, "Up"}, {t + 8.65, "Left"}, {t + 8.8, "Left"},
+      {t + 8.95, "Shift+Tab"}, {t + 9.2, "Space"},
+      {t + 32, "Return"},                                       // the results: Next
   };
   keys.insert(keys.end(), judged.begin(), judged.end());
   return keys;
@@ -118,7 +120,7 @@ GameRun playWithout(const std::string& name, bool pad) {
   fs::create_directories(dir);
   std::ofstream(dir / "ads.json") << R"({"interstitial": {"fillRate": 0}})";
   const auto keys = keyPath();
-  return runGame(dir, name, steps(keys, pad, lastKey(keys) + 5),
+  return runGame(dir, name, steps(keys, pad, lastKey(keys) + 10),  // the way out takes a few seconds
                  {.seed = 11, .consentGiven = false, .extra = "--ads " + (dir / "ads.json").string()});
 }
 
@@ -128,7 +130,7 @@ void expectContestJudged(const GameRun& run) {
   EXPECT_EQ(scenes[scenes.size() - 2], "UnicornContest");
   EXPECT_EQ(scenes.back(), "MyLevelSelection") << "the results' Next";
   EXPECT_EQ(game_run::photosIn(run.dir), 2u) << "the studio's photo and the contest's preview";
-  EXPECT_GT(game_run::savedProgress(run.dir).value("Coins", -1), 800) << "the contest paid";
+  EXPECT_EQ(game_run::savedProgress(run.dir).value("Coins", -1), 800 + 600) << "the contest judged and paid";
 }
 
 TEST(NoPointerPlay, TheKeyboardAloneAcceptsLevelOneAPhotoAndAJudgedContest) {

@@ -45,6 +45,10 @@ FocusNavigator::FocusNavigator(Engine& engine) : engine_(engine) {
 
 FocusNavigator::~FocusNavigator() = default;
 
+// While the focused control is switched off for a moment (a photo hides its
+// panel) the ring waits for it, out of the photo, and Enter is the screen's.
+bool FocusNavigator::ringVisible() const { return ring_ && !(hidden_ && current_.get() == standIn_.get()); }
+
 bool FocusNavigator::fullScreenAd() const {
   auto* ads = engine_.findService<adnet::AdNetwork>();
   return ads && ads->fullScreenShowing();
@@ -74,6 +78,8 @@ void FocusNavigator::refresh(std::vector<FocusTarget>& order) {
     screen_ = scene;
     covered_.clear();
     current_ = nullptr;
+    hidden_ = nullptr;
+    standIn_ = nullptr;
     lastMain_ = nullptr;
   }
   order = focusOrder(engine_);
@@ -92,19 +98,34 @@ void FocusNavigator::refresh(std::vector<FocusTarget>& order) {
     }
     // Still there but out of reach: a panel opened over it, a carousel moved it away.
     cover(now);
+    // Hidden for a moment (a photo hides its panel): focus comes back to it
+    // when it shows again, unless the player has moved focus meanwhile.
+    // A stand-in hidden in turn (a photo hides the whole screen) keeps the first.
+    if (now && !now->activeInHierarchy() && !(hidden_ && now == standIn_.get())) hidden_ = now;
     current_ = main ? main : order.empty() ? nullptr : order.front().object;
+    standIn_ = current_;
+    return;
+  }
+  if (GameObject* back = hidden_.get(); back && now == standIn_.get() && indexOf(order, back) >= 0) {
+    current_ = back;
+    hidden_ = nullptr;
+    standIn_ = nullptr;
     return;
   }
   // Something opened with a main action of its own (a side panel, the next carousel card).
   if (mainChanged && main && main != now) {
     cover(now);
     current_ = main;
+    hidden_ = nullptr;  // what opened has its own main action: the hidden one is not waited for
+    standIn_ = nullptr;
   }
 }
 
 void FocusNavigator::focusAt(const std::vector<FocusTarget>& order, int index) {
   if (index < 0 || index >= static_cast<int>(order.size())) return;
   current_ = order[index].object;
+  hidden_ = nullptr;  // the player chose: nothing hidden comes back over it
+  standIn_ = nullptr;
 }
 
 bool FocusNavigator::handleKey(const KeyChord& chord) {
@@ -120,7 +141,7 @@ bool FocusNavigator::handleKey(const KeyChord& chord) {
   GameObject* at = focused();
   if (enter) {
     // On the main action (or with no ring yet) Enter stays the screen's own key.
-    if (!ring_ || !at || (screenKeys_.buttonFor && screenKeys_.buttonFor(chord) == at)) return false;
+    if (!ringVisible() || !at || (screenKeys_.buttonFor && screenKeys_.buttonFor(chord) == at)) return false;
     if (Button* b = at->getComponent<Button>()) engine_.guard(b, "focus press", [b] { b->click(); });
     return true;
   }
@@ -152,6 +173,7 @@ void FocusNavigator::drawRing(DrawContext& context) {
   GameObject* at = focused();
   FocusTarget t;
   if (!at || !focusable(engine_, *at, &t)) return;
+  if (!ringVisible()) return;
   drawFocusRing(context, t.min, t.max, 1);
 }
 

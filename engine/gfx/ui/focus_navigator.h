@@ -67,6 +67,7 @@ class FocusNavigator : public Service {
 
  private:
   bool fullScreenAd() const;
+  bool ringVisible() const;
   // Brings the focus up to date; `order` is filled when it had to be taken.
   void refresh(std::vector<FocusTarget>& order);
   void focusAt(const std::vector<FocusTarget>& order, int index);
@@ -78,7 +79,9 @@ class FocusNavigator : public Service {
   ScreenKeys screenKeys_;
   Ref<GameObject> current_;
   const class Scene* screen_ = nullptr;  // the active scene focus was last brought up to date on
-  Ref<GameObject> lastMain_;  // the main action when focus was last brought up to date
+  Ref<GameObject> lastMain_;
+  Ref<GameObject> hidden_;   // the focused control that was switched off
+  Ref<GameObject> standIn_;  // where focus went meanwhile  // the main action when focus was last brought up to date
   std::vector<Ref<GameObject>> covered_;  // focus before each panel that opened over it
   bool ring_ = false;
   int keyDriven_ = 0;
