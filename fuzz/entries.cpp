@@ -227,14 +227,15 @@ std::string scriptReader(Bytes input) {
   std::string error;
   const auto steps = engine::parseScript(std::string(asText(input)), error);
   if (!steps) return error.empty() ? "refused without a reason" : "";
-  static const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit"};
+  static const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot",
+                                         "quit",  "focus", "key",  "touch",   "pad"};
   double last = 0;
   for (const engine::ScriptStep& step : *steps) {
     if (std::find(std::begin(kActions), std::end(kActions), step.action) == std::end(kActions))
       return "accepted a step with action '" + step.action + "'";
     if (!(step.at >= last)) return "steps are not in time order";
     last = step.at;
-    if (step.action == "click" || step.action == "press" || step.action == "move")
+    if (step.action == "click" || step.action == "press" || step.action == "move" || step.action == "touch")
       (void)engine::selectorText(step.target);  // what a trace line prints of it
   }
   return {};
