@@ -9,6 +9,7 @@
 #include "engine/gfx/ui/text.h"
 #include "engine/gfx/ui/ui_rect.h"
 #include "engine/platform/log.h"
+#include "engine/i18n/translate.h"
 
 namespace engine {
 
@@ -82,12 +83,13 @@ GameObject& showShareSheet(Engine& engine, const std::string& subject, const std
   label(box(card, "Subject", {0, 190}, {960, 120}), subject, 72, true, kPlum);
   label(box(card, "Text", {0, 25}, {940, 200}), text, 34, false, kPlum);
 
-  Button& copy = pill(card, "Copy", -180, kAccent, kWhite);
+  // The pills' names are their labels' ids: N_ puts them in the template.
+  Button& copy = pill(card, N_("Copy"), -180, kAccent, kWhite);
   Text& copyLabel = *copy.gameObject().find("Label")->getComponent<Text>();
   copy.addListener([text, &copyLabel] {
-    if (copyToClipboard(text)) copyLabel.setText("Copied");
+    if (copyToClipboard(text)) copyLabel.setText(N_("Copied"));
   });
-  pill(card, "Close", 180, kQuiet, kPlum).addListener(close);
+  pill(card, N_("Close"), 180, kQuiet, kPlum).addListener(close);
   return root;
 }
 

@@ -7,6 +7,7 @@
 #include "game/dressup/photo_capture.h"
 #include "game/dressup/photo_file.h"
 #include "game/dressup/photo_notice.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -27,12 +28,12 @@ PlayerPhoto keepPlayerPhoto(const ScreenPhoto& photo, const std::tm& local, cons
   }
   if (photo.png.empty()) {
     logError(who + ": the photo " + photoFileName(local) + " was not kept: there is no picture");
-    return notKept("Photo not saved: the picture could not be taken");
+    return notKept(N_("Photo not saved: the picture could not be taken"));
   }
   const KeptPhoto kept = keepPhoto(folder, local, photo.png);
   if (kept.kept) {
     logInfo(who + ": photo kept as '" + kept.file.string() + "'");
-    return {kept.file, "Saved to " + kept.file.string()};
+    return {kept.file, engine::fillIn(engine::tr("Saved to %s"), {kept.file.string()})};
   }
   logError(who + ": the photo " + photoFileName(local) + " was not kept: " + kept.error);
   return notKept(photoNotSavedText(kept.errorNumber));

@@ -57,8 +57,21 @@ class Text : public Component, public Drawable {
   void setBold(bool on) { bold_ = on; }
   void setFont(Asset<Font> font) { font_.setPath(font.path()); }
 
+  int32_t minFontSize() const { return minFontSize_; }
+  void setMinFontSize(int32_t px) { minFontSize_ = px; }
+
   // The rendered block's size in reference pixels (0, 0 for empty text).
   Vec2 renderedSize();
+
+  // How the shown text sits in its box at the current language and output.
+  struct Fit {
+    std::string shown;     // the translation drawn
+    int32_t fontSize = 0;  // the size it is drawn at, after shrinking
+    Vec2 block;            // its lines' extent, reference pixels
+    Vec2 box;              // the UiRect's size; 0, 0 without one
+    bool fits = true;      // block within box (always, without a box)
+  };
+  Fit fit();
 
  private:
   struct Key {
@@ -68,6 +81,8 @@ class Text : public Component, public Drawable {
     bool bold = false;
     TextAlignment alignment = TextAlignment::UpperLeft;
     int wrapWidth = 0;
+    float boxHeight = 0;
+    int32_t minFontSize = 0;
     float outputScale = 1;
     bool operator==(const Key&) const = default;
   };
@@ -75,6 +90,7 @@ class Text : public Component, public Drawable {
   // texels are output pixels: outputScale of them to a reference pixel.
   const Texture* picture();
   int wrapWidth() const;
+  int32_t floorSize() const;
   void warnOnce(const std::string& why);
 
   std::string text_;
@@ -84,8 +100,10 @@ class Text : public Component, public Drawable {
   TextAlignment alignment_ = TextAlignment::MiddleCenter;
   bool wrap_ = false;
   bool bold_ = false;
+  int32_t minFontSize_ = 0;
 
   Key cachedKey_;
+  Fit fit_;
   bool cached_ = false;
   // Looked up again only when the font path changes, so a broken file is not
   // reread (and reported) each time the text changes.
