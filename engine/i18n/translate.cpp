@@ -26,6 +26,11 @@ std::string tr(std::string_view id) {
   return std::string(id);
 }
 
+bool hasTranslation(std::string_view id) {
+  const Current& c = current();
+  return c.catalog && c.catalog->find(id);
+}
+
 std::string trn(std::string_view singular, std::string_view plural, int64_t n) {
   const uint64_t count = n < 0 ? static_cast<uint64_t>(-(n + 1)) + 1 : static_cast<uint64_t>(n);
   const Current& c = current();

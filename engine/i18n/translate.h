@@ -23,6 +23,8 @@ namespace engine {
 #define N_(text) text
 
 std::string tr(std::string_view id);
+// Whether the current language's catalogue has `id` (English has none).
+bool hasTranslation(std::string_view id);
 // The form of `singular` / `plural` for `n` in the current language.
 std::string trn(std::string_view singular, std::string_view plural, int64_t n);
 
