@@ -119,6 +119,17 @@ void switchLanguage(const GameLanguage& language) {
   useLanguage(language.code, std::move(catalog));
 }
 
+std::string contentPathInLanguage(const std::string& path) {
+  const std::string& code = currentLanguage();
+  if (code == "en") return path;
+  const std::filesystem::path p(path);
+  const std::string translated = (p.parent_path() / code / p.filename()).generic_string();
+  std::string error;
+  const std::optional<std::filesystem::path> file = contentFile(translated, error);
+  std::error_code ignored;
+  return file && std::filesystem::is_regular_file(*file, ignored) ? translated : path;
+}
+
 const GameLanguage& startLanguage(int settingValue) {
   if (settingValue != 0) {
     if (const GameLanguage* chosen = languageBySetting(settingValue)) return *chosen;

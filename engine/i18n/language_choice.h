@@ -45,6 +45,11 @@ std::optional<std::string> catalogueFile(std::string_view code);
 // missing or damaged catalogue is logged and leaves every text in English.
 void switchLanguage(const GameLanguage& language);
 
+// A content file in the current language: "legal/privacy.html" is
+// "legal/de/privacy.html" in German when that file exists, else itself
+// (English, and the fallback of every language without its own copy).
+std::string contentPathInLanguage(const std::string& path);
+
 // The language at start: the settings' choice, else the system's.
 const GameLanguage& startLanguage(int settingValue);
 

@@ -174,6 +174,30 @@ TEST(LanguageChoice, AMissingOrDamagedCatalogueLeavesEnglish) {
   EXPECT_TRUE(log.contains("de.mo cannot be read"));
 }
 
+TEST(LanguageChoice, AContentFileIsTheLanguagesOwnCopyElseTheEnglish) {
+  BackToEnglish restore;
+  const fs::path before = contentRoot();
+  const fs::path content = testing_support::uniqueTempDir("legal");
+  fs::create_directories(content / "legal" / "de");
+  std::ofstream(content / "legal" / "privacy.html") << "en";
+  std::ofstream(content / "legal" / "de" / "privacy.html") << "de";
+  fs::create_directories(content / "legal" / "fr" / "terms.html");  // a folder, not a page
+  setContentRoot(content);
+  struct Case { const char* language; const char* path; const char* expected; };
+  const Case cases[] = {
+      {"en", "legal/privacy.html", "legal/privacy.html"},
+      {"de", "legal/privacy.html", "legal/de/privacy.html"},
+      {"ru", "legal/privacy.html", "legal/privacy.html"},  // no Russian copy: the English one
+      {"fr", "legal/terms.html", "legal/terms.html"},
+      {"de", "../outside.html", "../outside.html"},  // left as it was, for the opener to refuse
+  };
+  for (const Case& c : cases) {
+    useLanguage(c.language, std::nullopt);
+    EXPECT_EQ(contentPathInLanguage(c.path), c.expected) << c.language << " " << c.path;
+  }
+  setContentRoot(before);
+}
+
 TEST(Translate, SentencesAndNumbersInTheCurrentLanguage) {
   BackToEnglish restore;
   EXPECT_EQ(trn("%d coin", "%d coins", 1), "%d coin");

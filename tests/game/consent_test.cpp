@@ -13,6 +13,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/process_context.h"
+#include "engine/i18n/language_choice.h"
 #include "engine/platform/os_services.h"
 #include "game/game_types.h"
 #include "game/side/zem_consent_script.h"
@@ -155,15 +156,24 @@ TEST(ConsentLinks, ThePromptsLinksAndTheMenusPrivacyOpenTheDocuments) {
     std::string button;
     const char* document;
     const char* heading;
+    int language = 1;  // its settings number: English
   };
   const Case cases[] = {
       {"Consent", kCard + "PrivacyPolicy", "legal/privacy.html", "<h1>Privacy Policy</h1>"},
       {"Consent", kCard + "Terms", "legal/terms.html", "<h1>Terms</h1>"},
       {"MyMainMenu", "Canvas/Menu/Privacy", "legal/privacy.html", "<h1>Privacy Policy</h1>"},
+      // In the player's language, from that language's own copy.
+      {"Consent", kCard + "PrivacyPolicy", "legal/de/privacy.html", "<h1>Datenschutzerklärung</h1>", 5},
+      {"Consent", kCard + "Terms", "legal/ru/terms.html", "<h1>Условия</h1>", 6},
+      {"MyMainMenu", "Canvas/Menu/Privacy", "legal/pt_BR/privacy.html", "<h1>Política de privacidade</h1>", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     TestHost host({}, registerGameTypes);
+    struct BackToEnglish {
+      ~BackToEnglish() { engine::switchLanguage(engine::gameLanguages().front()); }
+    } restore;
+    engine::switchLanguage(*engine::languageBySetting(c.language));
     ASSERT_TRUE(host.load(c.scene));
     host.step();
     // The menu's lower row comes in with its entrance.
