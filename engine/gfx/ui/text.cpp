@@ -61,6 +61,7 @@ void Text::fields(FieldVisitor& v) {
   v("wrap", wrap_);
   v("bold", bold_);
   v("minFontSize", minFontSize_);
+  v("underline", underline_);
 }
 
 int32_t Text::floorSize() const {
@@ -129,6 +130,7 @@ const Texture* Text::picture() {
   }
   const LineAlign align = column(alignment_) == 0 ? LineAlign::Left
                           : column(alignment_) == 1 ? LineAlign::Centre : LineAlign::Right;
+  lastLineWidth_ = lines.empty() ? 0 : static_cast<float>(std::max(0, font->lineWidth(lines.back(), pixelSize, bold_))) / scale;
   std::string error;
   picture_ = font->render(lines, pixelSize, bold_, align, error);
   if (!picture_ && !error.empty()) warnOnce(error);
@@ -175,6 +177,14 @@ void Text::draw(DrawContext& context) {
     quad = Quad::of(m, left, top - h, left + w, top);
   }
   context.drawQuad(p, quad, QuadUv{}, color_);
+  if (underline_ && lastLineWidth_ > 0) {
+    // Just under the last line's letters, a tenth of the size thick.
+    const float size = static_cast<float>(fit_.fontSize);
+    const float thickness = std::max(2.0f, std::round(size / 10));
+    const float y1 = top - h + std::round(size * 0.12f);
+    const float lineLeft = col == 0 ? left : col == 1 ? left + (w - lastLineWidth_) / 2 : left + w - lastLineWidth_;
+    context.drawQuad(nullptr, Quad::of(m, lineLeft, y1 - thickness, lineLeft + lastLineWidth_, y1), QuadUv{}, color_);
+  }
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ class Text : public Component, public Drawable {
   bool wrap() const { return wrap_; }
   void setWrap(bool on) { wrap_ = on; }
   bool bold() const { return bold_; }
+  bool underline() const { return underline_; }
+  void setUnderline(bool on) { underline_ = on; }
   void setBold(bool on) { bold_ = on; }
   void setFont(Asset<Font> font) { font_.setPath(font.path()); }
 
@@ -101,6 +103,8 @@ class Text : public Component, public Drawable {
   bool wrap_ = false;
   bool bold_ = false;
   int32_t minFontSize_ = 0;
+  bool underline_ = false;
+  float lastLineWidth_ = 0;  // reference pixels, for the underline
 
   Key cachedKey_;
   Fit fit_;
