@@ -57,5 +57,9 @@ std::string promoFeed(Bytes input);
 // calendar holds a streak day of 1 to 7 and reads back the same from the
 // text it is written as; a refusal says why.
 std::string dailyCalendar(Bytes input);
+// engine::MoCatalog::fromBytes on the input as a compiled message catalogue:
+// a refusal says why; an accepted one answers lookups, plural ones for any
+// count, with one of the forms it holds.
+std::string messageCatalogue(Bytes input);
 
 }  // namespace fuzz
