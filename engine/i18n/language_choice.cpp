@@ -115,7 +115,7 @@ void switchLanguage(const GameLanguage& language) {
     useLanguage("en", std::nullopt);
     return;
   }
-  logDebug("language: " + std::string(language.code) + " (" + std::to_string(catalog->size()) + " texts)");
+  logDebug("language: " + std::string(language.code) + ", " + std::to_string(catalog->size()) + " texts from " + *file);
   useLanguage(language.code, std::move(catalog));
 }
 
