@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/adnet/ad_overlay.h"
+#include "engine/adnet/house_ads.h"
 #include "engine/core/engine.h"
 #include "engine/gfx/ui/text.h"
 #include "engine/i18n/language_choice.h"
@@ -97,6 +99,47 @@ TEST_P(EveryTextFits, InEveryLanguage) {
     }
   }
   EXPECT_EQ(problems.str(), "") << "in " << scene;
+}
+
+// The ads are drawn by the engine, not a scene: every house ad's banner and
+// full-screen cards, with the countdown's longest sentences.
+TEST(EveryTextFits, TheAdsInEveryLanguage) {
+  BackToEnglish restore;
+  using namespace engine::adnet;
+  std::ostringstream problems;
+  std::map<std::string, Shown> english;
+  for (const engine::GameLanguage& language : engine::gameLanguages()) {  // English first
+    testing_support::TestHost host({}, registerGameTypes);
+    engine::switchLanguage(language);
+    const HouseAds ads = loadHouseAds();
+    const OverlayLayers layers = ensureOverlay(host.engine());
+    for (const HouseAd& ad : ads.ads) {
+      const Creative creative{&ad, &ads.art, true};
+      buildBanner(*layers.banners, creative, AdSize::currentOrientationAnchoredAdaptive(AdSize::kFullWidth),
+                  AdPosition::Bottom, [] {});
+      for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        const FullScreenParts parts = buildFullScreen(*layers.fullScreen, format, creative, [] {});
+        for (const std::string& line : {engine::fillIn(engine::tr("Reward in %d"), {"30"}),
+                                        engine::tr("Reward earned!"), engine::fillIn(engine::tr("Close in %d"), {"5"})}) {
+          parts.countdown->setText(line);
+          const Text::Fit fit = parts.countdown->fit();
+          if (!fit.fits) problems << language.code << " countdown: \"" << fit.shown << "\" spills\n";
+        }
+      }
+    }
+    std::map<std::string, Shown> texts;
+    collect(*layers.banners->parent(), texts);
+    ASSERT_FALSE(texts.empty());
+    if (english.empty()) english = texts;
+    for (const auto& [path, shown] : texts) {
+      if (!shown.fit.fits) problems << language.code << " " << path << ": \"" << shown.fit.shown << "\" spills\n";
+      const auto same = english.find(path);
+      if (std::string_view(language.code) != "en" && hasLetter(shown.id) && same != english.end() &&
+          same->second.id == shown.id && !engine::hasTranslation(shown.id))
+        problems << language.code << " " << path << ": \"" << shown.id << "\" has no translation\n";
+    }
+  }
+  EXPECT_EQ(problems.str(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryTextFits, testing::ValuesIn(gameScenes()),
