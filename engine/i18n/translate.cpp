@@ -8,6 +8,7 @@ namespace {
 
 struct Current {
   std::string code = "en";
+  uint64_t generation = 0;
   std::optional<MoCatalog> catalog;
 };
 
@@ -94,7 +95,10 @@ std::string localNumber(int64_t n) {
 
 const std::string& currentLanguage() { return current().code; }
 
+uint64_t languageGeneration() { return current().generation; }
+
 void useLanguage(std::string code, std::optional<MoCatalog> catalog) {
+  ++current().generation;
   current().code = std::move(code);
   current().catalog = std::move(catalog);
 }

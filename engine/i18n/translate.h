@@ -40,6 +40,8 @@ std::string localNumber(int64_t n);
 // The language texts are shown in now ("en", "de", "pt_BR", ...), and the
 // catalogue that translates into it (none for English).
 const std::string& currentLanguage();
+// Goes up with every useLanguage: a translation kept since then is stale.
+uint64_t languageGeneration();
 void useLanguage(std::string code, std::optional<MoCatalog> catalog);
 
 }  // namespace engine

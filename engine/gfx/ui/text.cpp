@@ -85,7 +85,12 @@ const Texture* Text::picture() {
   const float scale = outputScale();
   const UiRect* rect = getComponent<UiRect>();
   const Vec2 box = rect ? rect->rectSize() : Vec2{};
-  std::string shown = tr(text_);
+  if (shownGeneration_ != languageGeneration() || shownFor_ != text_) {
+    shown_ = tr(text_);
+    shownFor_ = text_;
+    shownGeneration_ = languageGeneration();
+  }
+  const std::string& shown = shown_;
   Key key{shown, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), box.y, minFontSize_, scale};
   if (cached_ && key == cachedKey_) return picture_.get();
   cached_ = true;

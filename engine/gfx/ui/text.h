@@ -108,6 +108,10 @@ class Text : public Component, public Drawable {
 
   Key cachedKey_;
   Fit fit_;
+  // tr(text_), looked up again only when the text or the language changed.
+  std::string shown_;
+  std::string shownFor_;
+  uint64_t shownGeneration_ = UINT64_MAX;
   bool cached_ = false;
   // Looked up again only when the font path changes, so a broken file is not
   // reread (and reported) each time the text changes.
