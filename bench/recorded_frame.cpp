@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture.h"
@@ -32,7 +33,7 @@ size_t changedQuads(const std::vector<RecordedQuad>& before, const std::vector<R
 }
 
 PlainSdlFrame::PlainSdlFrame(SDL_Renderer* target, const engine::Camera& camera,
-                             const std::vector<RecordedQuad>& quads)
+                             const std::vector<RecordedQuad>& quads, Uint32 format)
     : target_(target) {
   std::unordered_map<const engine::Texture*, SDL_Texture*> uploaded;
   for (const RecordedQuad& q : quads) {
@@ -44,8 +45,11 @@ PlainSdlFrame::PlainSdlFrame(SDL_Renderer* target, const engine::Camera& camera,
         gpu = found->second;
       } else {
         const engine::Texture& t = *q.texture;
-        gpu = SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
-        if (!gpu || SDL_UpdateTexture(gpu, nullptr, t.pixels(), t.width() * 4) != 0) {
+        gpu = SDL_CreateTexture(target_, format, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        std::vector<uint8_t> converted(t.byteSize());
+        const bool ready = gpu && SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels(),
+                                                    t.width() * 4, format, converted.data(), t.width() * 4) == 0;
+        if (!ready || SDL_UpdateTexture(gpu, nullptr, converted.data(), t.width() * 4) != 0) {
           failure_ = std::string("a picture could not be uploaded: ") + SDL_GetError();
           if (gpu) SDL_DestroyTexture(gpu);
           return;
@@ -122,6 +126,69 @@ void PlainSdlFrame::draw(SDL_Color background) const {
     SDL_RenderCopyExF(target_, c.texture, c.wholeSource ? nullptr : &c.source, &c.to, c.clockwiseDegrees, nullptr,
                       c.flip);
   }
+}
+
+namespace {
+
+SDL_Color sdlColor(engine::Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+
+PlainSurface::PlainSurface(int width, int height, Uint32 format)
+    : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
+      renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+
+PlainSurface::~PlainSurface() {
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+}
+
+// Mean difference per channel (0..255) between two drawings of the frame:
+// a check that the baseline draws the engine's picture, not a figure of speed.
+double meanDifference(SDL_Renderer* a, SDL_Renderer* b, int width, int height) {
+  std::vector<uint8_t> pa(static_cast<size_t>(width) * height * 4), pb(pa.size());
+  if (SDL_RenderReadPixels(a, nullptr, SDL_PIXELFORMAT_RGBA32, pa.data(), width * 4) != 0 ||
+      SDL_RenderReadPixels(b, nullptr, SDL_PIXELFORMAT_RGBA32, pb.data(), width * 4) != 0)
+    return -1;
+  double sum = 0;
+  for (size_t i = 0; i < pa.size(); ++i) sum += std::abs(int(pa[i]) - int(pb[i]));
+  return sum / static_cast<double>(pa.size());
+}
+
+void timePlainLoop(benchmark::State& state, engine::Renderer& renderer, PlainPixels pixels) {
+  const int width = renderer.camera().outputWidth(), height = renderer.camera().outputHeight();
+  const bool native = pixels == PlainPixels::Native;
+  PlainSurface out(width, height, native ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
+  if (!out.renderer) return state.SkipWithError(SDL_GetError());
+  const std::vector<RecordedQuad> quads = recordFrame(renderer);
+  const PlainSdlFrame frame(out.renderer, renderer.camera(), quads,
+                            native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
+  if (!frame.failure().empty()) return state.SkipWithError(frame.failure().c_str());
+  const SDL_Color background = sdlColor(renderer.background());
+
+  // The loop's picture against the engine's plain drawing of the same state
+  // (the picture the engine's faster drawing must keep), once before timing.
+  frame.draw(background);
+  renderer.setPlainDrawing(true);
+  renderer.drawFrame();
+  const double difference = meanDifference(renderer.target(), out.renderer, width, height);
+  renderer.setPlainDrawing(false);
+  // Scaling differs a little between the two ways (about 0.4 here); a layer
+  // drawn wrong or left out costs more than a unit.
+  if (difference < 0 || difference > kSamePictureDifference)
+    return state.SkipWithError("the plain loop does not draw the engine's picture");
+
+  for (auto _ : state) {
+    frame.draw(background);
+    SDL_RenderFlush(out.renderer);
+  }
+  state.counters["quads"] = static_cast<double>(frame.quadCount());
+  state.counters["pictures"] = static_cast<double>(frame.pictureCount());
+  state.counters["mean_diff"] = difference;
 }
 
 }  // namespace bench

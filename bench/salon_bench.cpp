@@ -1,4 +1,4 @@
-// The busiest salon frame, headless at 1280 × 720: the wash-and-dry scene's
+// The busiest salon frame, headless at 1280 × 720 and 1920 × 1080: the wash-and-dry scene's
 // last level in the middle of its shower step — the room, the chair, the
 // customer and her wet hair with its drops, ten foam spots still on it, the
 // shower held over her head with its water running, the hint ring, the top
@@ -10,8 +10,13 @@
 // Baselines in the same run: an engine step of an empty scene (what any frame
 // costs before there is a game), the same frame's pictures drawn by a plain
 // SDL2 loop at their source sizes (what the engine's drawing is measured
-// against), and one plain SDL blit of the room picture over the whole surface
-// (the least any frame of this screen draws).
+// against) in the formats SDL's software blitters handle natively (ARGB8888
+// pictures onto an XRGB8888 surface, as the engine draws) and, labelled
+// _Rgba32, in RGBA32 throughout (1.2-1.4 times slower, so a ratio against it
+// flatters), and one plain SDL blit of the room picture over the whole
+// surface (the least any frame of this screen draws).
+//
+// Other states of the game (bench/state_bench.cpp) are timed the same way.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -34,20 +40,18 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_frontend.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/settings_store.h"
 #include "engine/runner/runner.h"
 #include "game/core/game_manager.h"
+#include "game/dressup/screen_shot.h"
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
+#include "game/side/zem_consent_script.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 const char* const kLevel = "Level3";
-// Mean difference per channel (0..255) under which two drawings of a frame
-// count as the same picture.
-constexpr double kSamePictureDifference = 1.0;
 
 // A headless run of the game's own content, drawing into its off-screen surface.
 struct SalonRun {
@@ -55,21 +59,28 @@ struct SalonRun {
   std::unique_ptr<engine::Runner> runner;
   std::string failure;  // set when the scene did not reach the state to time
 
-  explicit SalonRun(const std::string& scene) {
+  // `consented`: the first start's prompt was accepted (ads are asked for).
+  SalonRun(const std::string& scene, int width, int height, bool consented = false) {
     dataDir = std::filesystem::temp_directory_path() / ("salon-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir);
+    if (consented) {
+      engine::SettingsStore store(dataDir / "settings.json");
+      store.setInt(ZEM_ConsentScript::kFirstTimeKey, 1);
+      if (!store.save()) failure = "the accepted prompt could not be written";
+    }
     engine::RunOptions o;
     o.headless = true;
     o.dataDir = dataDir.string();
     o.scene = scene;
-    o.windowWidth = kWidth;
-    o.windowHeight = kHeight;
+    o.seed = 7;  // the contest's opponent search takes the same time each run
+    o.windowWidth = width;
+    o.windowHeight = height;
     engine::GameSetup setup;
     setup.gameId = "snip-and-style-bench";
     setup.registerTypes = registerGameTypes;
     setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
     runner = std::make_unique<engine::Runner>(o, std::move(setup));
-    if (!runner->start()) failure = "the scene did not load";
+    if (!runner->start() && failure.empty()) failure = "the scene did not load";
   }
   ~SalonRun() {
     runner.reset();
@@ -103,12 +114,29 @@ struct SalonRun {
     runner->pointer().release(runner->pointer().screenPosition());
     frames(1);
   }
+  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  void click(const std::string& path) {
+    if (!find(path)) {
+      if (failure.empty()) failure = "no " + path;
+      return;
+    }
+    press(pointOf(path));
+    release();
+  }
+  // Frames until the object is shown; false after `most` seconds.
+  bool waitFor(const std::string& path, double most) {
+    for (int i = 0; i < most * 60; ++i) {
+      if (engine::GameObject* o = find(path); o && o->activeInHierarchy()) return true;
+      frames(1);
+    }
+    return false;
+  }
 };
 
 // Plays the last wash-and-dry level up to its shower step: every foam spot
 // lathered, one rinsed, the shower held over her head with the water running.
-std::unique_ptr<SalonRun> showerFrame() {
-  auto run = std::make_unique<SalonRun>("SalonMode1");
+std::unique_ptr<SalonRun> showerFrame(const benchmark::State& state) {
+  auto run = std::make_unique<SalonRun>("SalonMode1", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!run->failure.empty()) return run;
   GameManager::Instance().selectedLevel = 2;
   run->frames(200);  // the instruction is typed
@@ -142,7 +170,7 @@ std::unique_ptr<SalonRun> showerFrame() {
 }
 
 void BM_SalonFrame_Update(benchmark::State& state) {
-  auto run = showerFrame();
+  auto run = showerFrame(state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   const int64_t first = run->engine().frame();
   for (auto _ : state) run->runner->frame();  // headless: nothing is drawn unless asked
@@ -158,7 +186,7 @@ void BM_SalonFrame_Update(benchmark::State& state) {
 // two draws (the update is microseconds, the draw milliseconds), so a
 // renderer that leaves unchanged frames alone still has to draw every one.
 void timeDraws(benchmark::State& state, bool plain) {
-  auto run = showerFrame();
+  auto run = showerFrame(state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
   renderer.setPlainDrawing(plain);
@@ -179,10 +207,11 @@ void BM_SalonFrame_Draw(benchmark::State& state) { timeDraws(state, false); }
 void BM_SalonFrame_DrawPlain(benchmark::State& state) { timeDraws(state, true); }
 
 void BM_SalonFrame_Whole(benchmark::State& state) {
-  auto run = showerFrame();
+  auto run = showerFrame(state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
   const int64_t rendered = renderer.framesRendered();
+  const int64_t copies = renderer.scaledCopiesMade();
   for (auto _ : state) {
     renderer.requestFrame();
     run->runner->frame();
@@ -191,70 +220,24 @@ void BM_SalonFrame_Whole(benchmark::State& state) {
   // The water moves every frame, so every frame asked for is drawn.
   if (renderer.framesRendered() - rendered != static_cast<int64_t>(state.iterations()))
     state.SkipWithError("not every frame was rendered");
+  state.counters["scaled_copies"] =
+      static_cast<double>(renderer.scaledCopiesMade() - copies) / static_cast<double>(state.iterations());
 }
 
-// An off-screen software renderer like a headless run's.
-struct PlainSurface {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  ~PlainSurface() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-  }
-};
-
-SDL_Color sdlColor(engine::Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-// Mean difference per channel (0..255) between two drawings of the frame:
-// a check that the baseline draws the engine's picture, not a figure of speed.
-double meanDifference(SDL_Renderer* a, SDL_Renderer* b) {
-  std::vector<uint8_t> pa(kWidth * kHeight * 4), pb(pa.size());
-  if (SDL_RenderReadPixels(a, nullptr, SDL_PIXELFORMAT_RGBA32, pa.data(), kWidth * 4) != 0 ||
-      SDL_RenderReadPixels(b, nullptr, SDL_PIXELFORMAT_RGBA32, pb.data(), kWidth * 4) != 0)
-    return -1;
-  double sum = 0;
-  for (size_t i = 0; i < pa.size(); ++i) sum += std::abs(int(pa[i]) - int(pb[i]));
-  return sum / static_cast<double>(pa.size());
-}
 
 // The same frame's pictures drawn by a plain SDL2 loop: the frame recorded
 // once from the renderer, each picture uploaded once at its source size,
 // then one SDL_RenderCopyExF a quad, in the engine's order.
 void BM_Baseline_PlainSdlSalonFrame(benchmark::State& state) {
-  auto run = showerFrame();
+  auto run = showerFrame(state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  engine::Renderer& renderer = run->renderer();
-  if (renderer.camera().outputWidth() != kWidth || renderer.camera().outputHeight() != kHeight)
-    return state.SkipWithError("the run's output is not 1280 x 720");
-  PlainSurface out;
-  if (!out.renderer) return state.SkipWithError(SDL_GetError());
-  const std::vector<bench::RecordedQuad> quads = bench::recordFrame(renderer);
-  const bench::PlainSdlFrame frame(out.renderer, renderer.camera(), quads);
-  if (!frame.failure().empty()) return state.SkipWithError(frame.failure().c_str());
-  const SDL_Color background = sdlColor(renderer.background());
+  bench::timePlainLoop(state, run->renderer(), bench::PlainPixels::Native);
+}
 
-  // The loop's picture against the engine's plain drawing of the same state
-  // (the picture the engine's faster drawing must keep), once before timing.
-  frame.draw(background);
-  renderer.setPlainDrawing(true);
-  renderer.drawFrame();
-  const double difference = meanDifference(renderer.target(), out.renderer);
-  renderer.setPlainDrawing(false);
-  // Scaling differs a little between the two ways (about 0.4 here); a layer
-  // drawn wrong or left out costs more than a unit.
-  if (difference < 0 || difference > kSamePictureDifference)
-    return state.SkipWithError("the plain loop does not draw the engine's picture");
-
-  for (auto _ : state) {
-    frame.draw(background);
-    SDL_RenderFlush(out.renderer);
-  }
-  state.counters["quads"] = static_cast<double>(frame.quadCount());
-  state.counters["pictures"] = static_cast<double>(frame.pictureCount());
-  state.counters["mean_diff"] = difference;
+void BM_Baseline_PlainSdlSalonFrame_Rgba32(benchmark::State& state) {
+  auto run = showerFrame(state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  bench::timePlainLoop(state, run->renderer(), bench::PlainPixels::Rgba32);
 }
 
 // What an engine frame costs with an empty scene loaded.
@@ -271,6 +254,7 @@ void BM_Baseline_EmptySceneStep(benchmark::State& state) {
 void BM_Baseline_RoomBlit(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_InitSubSystem(SDL_INIT_VIDEO);
+  constexpr int kWidth = 1280, kHeight = 720;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* out = SDL_CreateSoftwareRenderer(surface);
   std::shared_ptr<engine::Texture> room = engine::Asset<engine::Texture>("art/salon/salon_room.png").get();
@@ -294,12 +278,217 @@ void BM_Baseline_RoomBlit(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-BENCHMARK(BM_SalonFrame_Update)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SalonFrame_Draw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SalonFrame_DrawPlain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SalonFrame_Whole)->Unit(benchmark::kMillisecond);
+// ---------------------------------------------------------------- other states of the game
+
+// The fashion studio past its intro, another dress and a necklace worn.
+void reachStudio(SalonRun& run) {
+  run.seconds(3.5);
+  run.click("Canvas/Categories/Dress");
+  run.click("Canvas/Panels/DressBox/Dresses/Item2");
+  run.click("Canvas/Categories/Necklace");
+  run.click("Canvas/Panels/JewellerBox/Necklaces/Item2");
+  run.seconds(1);
+}
+
+// The contest at its dressing stage: a profile picture chosen, the opponent
+// found, a hairstyle worn.
+void reachContest(SalonRun& run) {
+  run.seconds(1.5);
+  run.click("Canvas/AvtarPanel/Avatar2");
+  run.seconds(0.5);
+  run.click("Canvas/AvtarPanel/Ready");
+  if (!run.waitFor("Canvas/StartPanel/Start", 15)) run.failure = "the opponent search did not end";
+  run.seconds(0.5);
+  run.click("Canvas/StartPanel/Start");
+  if (!run.waitFor("Canvas/Dressing/Categories/Hair", 10)) run.failure = "the dressing stage did not open";
+  run.seconds(1);
+  run.click("Canvas/Dressing/Categories/Hair");
+  run.click("Canvas/Dressing/Rows/HairRow/Item1");
+  run.seconds(1);
+}
+
+// The rewarded video over the fashion studio, from a little after it opens
+// (its picture zooms in, then the video plays).
+void reachStudioVideo(SalonRun& run) {
+  // From the splash, so the ads are set up as in play.
+  if (!run.waitFor("Canvas/Menu/Modes", 10)) run.failure = "the main menu did not open";
+  run.seconds(1);
+  run.click("Canvas/Menu/Modes");
+  if (!run.waitFor("Canvas/ModePanel/Mode0", 10)) run.failure = "mode selection did not open";
+  run.seconds(1);
+  run.click("Canvas/ModePanel/Mode0");
+  for (int i = 0; i < 10 * 60 && run.engine().scenes().activeSceneName() != "FashionStyle"; ++i) run.frames(1);
+  if (!run.failure.empty()) return;
+  run.seconds(3.5);
+  run.click("Canvas/Categories/Dress");
+  run.click("Canvas/Panels/DressBox/Dresses/Item4");  // opens by video
+  for (int i = 0; i < 5 * 60; ++i, run.frames(1))
+    if (engine::GameObject* close = run.engine().findByName("AdClose"); close && close->activeInHierarchy()) return;
+  run.failure = "the video did not open";
+}
+
+struct GameState {
+  const char* name;
+  const char* scene;
+  void (*reach)(SalonRun&);
+  bool consented = false;
+  const char* start = nullptr;  // the scene the run starts at, when not `scene`
+};
+
+const GameState kStates[] = {
+    {"MainMenu", "MyMainMenu", [](SalonRun& run) { run.seconds(3); }},
+    {"LevelSelection", "MyLevelSelection", [](SalonRun& run) { run.seconds(3); }},
+    {"FashionStudio", "FashionStyle", reachStudio},
+    {"ContestDressing", "UnicornContest", reachContest},
+    {"StudioRewardedVideo", "FashionStyle", reachStudioVideo, true, "MySplashScreen"},
+};
+
+std::unique_ptr<SalonRun> reachState(const GameState& s, const benchmark::State& state) {
+  auto run = std::make_unique<SalonRun>(s.start ? s.start : s.scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                        s.consented);
+  if (run->failure.empty()) s.reach(*run);
+  if (run->failure.empty() && run->engine().scenes().activeSceneName() != s.scene)
+    run->failure = "the run is at " + run->engine().scenes().activeSceneName();
+  return run;
+}
+
+// The whole frame of a state as it plays on (what changed is rendered;
+// frames that change nothing are left as they were, and counted).
+void stateWhole(benchmark::State& state, const GameState& s) {
+  auto run = reachState(s, state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  renderer.requestFrame();  // the first drawn frame, which makes every picture's copies, untimed
+  run->runner->frame();
+  const int64_t rendered = renderer.framesRendered();
+  const int64_t copies = renderer.scaledCopiesMade();
+  for (auto _ : state) {
+    renderer.requestFrame();
+    run->runner->frame();
+    SDL_RenderFlush(renderer.target());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["rendered"] = static_cast<double>(renderer.framesRendered() - rendered) / n;
+  state.counters["scaled_copies"] = static_cast<double>(renderer.scaledCopiesMade() - copies) / n;
+  state.counters["copy_MB"] = static_cast<double>(renderer.copyBytes()) / 1e6;
+}
+
+// A whole render of the state each time (nothing left as it was).
+void stateDraw(benchmark::State& state, const GameState& s) {
+  auto run = reachState(s, state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  renderer.requestFrame();
+  run->runner->frame();
+  for (auto _ : state) {
+    renderer.invalidate();
+    renderer.drawFrame();
+    SDL_RenderFlush(renderer.target());
+  }
+}
+
+void statePlain(benchmark::State& state, const GameState& s, bench::PlainPixels pixels) {
+  auto run = reachState(s, state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  bench::timePlainLoop(state, run->renderer(), pixels);
+}
+
+// ---------------------------------------------------------------- the photo
+
+size_t filesIn(const std::filesystem::path& folder) {
+  std::error_code missing;
+  size_t n = 0;
+  for (auto it = std::filesystem::directory_iterator(folder, missing); !missing && it != std::filesystem::end(it);
+       ++it)
+    ++n;
+  return n;
+}
+
+// The photo's cost to the main thread, in the fashion studio: the frame it is
+// taken in (drawn, read back, the keeping handed to a worker) and the next
+// (the photo panel's first frame, the picture uploaded and scaled, the line
+// set). The worker's encode and write are waited for untimed between them.
+void BM_Photo_MainThread(benchmark::State& state) {
+  auto run = reachState(kStates[2], state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::GameObject* canvas = run->find("Canvas");
+  ScreenShot* shot = canvas ? canvas->getComponent<ScreenShot>() : nullptr;
+  if (!shot) return state.SkipWithError("no photo in the studio");
+  engine::Renderer& renderer = run->renderer();
+  const std::filesystem::path pictures = run->dataDir / "Pictures";
+  using Clock = std::chrono::steady_clock;
+  Clock::duration capturing{}, showing{};
+  for (auto _ : state) {
+    const size_t before = filesIn(pictures);
+    const auto began = Clock::now();
+    shot->ZorivUniCornGame_TakeScreenShot();
+    renderer.requestFrame();
+    run->runner->frame();
+    capturing += Clock::now() - began;
+    state.PauseTiming();
+    for (int i = 0; i < 5000 && filesIn(pictures) == before; ++i) usleep(1000);
+    const bool kept = filesIn(pictures) > before;
+    state.ResumeTiming();
+    const auto shown = Clock::now();
+    renderer.requestFrame();
+    run->runner->frame();
+    showing += Clock::now() - shown;
+    state.PauseTiming();
+    if (!kept) state.SkipWithError("the photo was not kept");
+    run->frames(1);
+    state.ResumeTiming();
+  }
+  if (run->engine().scenes().activeSceneName() != "FashionStyle") state.SkipWithError("the studio left meanwhile");
+  const double n = static_cast<double>(state.iterations());
+  state.counters["capture_ms"] = std::chrono::duration<double, std::milli>(capturing).count() / n;
+  state.counters["panel_ms"] = std::chrono::duration<double, std::milli>(showing).count() / n;
+}
+
+// What a photo cost the main thread before: a drawn frame, the read-back,
+// the PNG encode and the decode that checks it.
+void BM_Baseline_PhotoOnMainThread(benchmark::State& state) {
+  auto run = reachState(kStates[2], state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  for (auto _ : state) {
+    renderer.requestFrame();
+    run->runner->frame();
+    const std::shared_ptr<engine::Texture> shot = renderer.readScreen();
+    std::vector<uint8_t> png;
+    if (!shot || !engine::encodePng(*shot, png) || !engine::decodePng(png)) state.SkipWithError("no photo");
+  }
+}
+
+// Both output sizes: everything scaled down, and the reference size, where
+// pictures are drawn near their own size.
+void bothSizes(benchmark::internal::Benchmark* b) { b->ArgNames({"w", "h"})->Args({1280, 720})->Args({1920, 1080}); }
+
+BENCHMARK(BM_SalonFrame_Update)->Apply(bothSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SalonFrame_Draw)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalonFrame_DrawPlain)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalonFrame_Whole)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_EmptySceneStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Baseline_PlainSdlSalonFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PlainSdlSalonFrame)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PlainSdlSalonFrame_Rgba32)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_RoomBlit)->Unit(benchmark::kMillisecond);
+// A photo starts the studio's 5-second way out: each iteration takes three frames.
+BENCHMARK(BM_Photo_MainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PhotoOnMainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+const bool kStatesRegistered = [] {
+  for (const GameState& s : kStates) {
+    const std::string name = s.name;
+    benchmark::RegisterBenchmark(("BM_State_Whole/" + name).c_str(), stateWhole, s)
+        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_State_Draw/" + name).c_str(), stateDraw, s)
+        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Baseline_PlainSdlState/" + name).c_str(), statePlain, s, bench::PlainPixels::Native)
+        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_Baseline_PlainSdlState_Rgba32/" + name).c_str(), statePlain, s,
+                                 bench::PlainPixels::Rgba32)
+        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace

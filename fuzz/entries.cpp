@@ -32,6 +32,7 @@
 #include "game/game_types.h"
 #include "game/promo/games_info.h"
 #include "game/promo/promo_feed_reader.h"
+#include "game/side/legal_text.h"
 #include "game/side/daily_reward_file.h"
 
 namespace fuzz {
@@ -127,7 +128,8 @@ std::span<const Target> targets() {
       {"scene_loader", sceneLoader}, {"prefab_loader", prefabLoader}, {"script_reader", scriptReader},
       {"png_decoder", pngDecoder},   {"ad_config", adConfig},
       {"user_dirs", userDirs},       {"promo_feed", promoFeed},
-      {"daily_calendar", dailyCalendar}, {"message_catalogue", messageCatalogue},
+      {"daily_calendar", dailyCalendar}, {"legal_page", legalPage},
+      {"message_catalogue", messageCatalogue},
   };
   return all;
 }
@@ -359,6 +361,31 @@ std::string dailyCalendar(Bytes input) {
   if (!again.problem.empty()) return "the calendar's own text is refused: " + again.problem;
   if (again.state.lastClaimedDay != state.lastClaimedDay || again.state.streakDay != state.streakDay)
     return "the calendar reads back otherwise from its own text";
+  return {};
+}
+
+std::string legalPage(Bytes input) {
+  const std::string_view text = asText(input);
+  const LegalText page = legalTextOf(text);
+  if (page.title.find('\n') != std::string::npos) return "a title of more than one line";
+  if (!page.body.empty() && (page.body.front() == '\n' || page.body.back() == '\n'))
+    return "the body starts or ends with a line break";
+  if (page.body.find("\n\n\n") != std::string::npos) return "more than one blank line in a row";
+  // Without markup the page is its words, white space run together.
+  if (text.find_first_of("<&") == std::string_view::npos) {
+    std::string words;
+    bool space = false;
+    for (char c : text) {
+      if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+        space = !words.empty();
+        continue;
+      }
+      if (space) words += ' ';
+      space = false;
+      words += c;
+    }
+    if (!page.title.empty() || page.body != words) return "plain text read as something else";
+  }
   return {};
 }
 

@@ -57,6 +57,10 @@ std::string promoFeed(Bytes input);
 // calendar holds a streak day of 1 to 7 and reads back the same from the
 // text it is written as; a refusal says why.
 std::string dailyCalendar(Bytes input);
+// legalTextOf on the input as one of the legal pages: the title is one line,
+// the body has no line break at either end and no more than one blank line
+// in a row, and a page of plain text (no '<' or '&') reads as that text.
+std::string legalPage(Bytes input);
 // engine::MoCatalog::fromBytes on the input as a compiled message catalogue:
 // a refusal says why; an accepted one answers lookups, plural ones for any
 // count, with one of the forms it holds.

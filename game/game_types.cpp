@@ -53,6 +53,7 @@
 #include "game/side/daily_reward.h"
 #include "game/side/language_setting.h"
 #include "game/side/sound_settings.h"
+#include "game/side/document_panel.h"
 #include "game/side/game_tutorial.h"
 #include "game/side/zem_consent_script.h"
 #include "game/side/zem_offer_wall.h"
@@ -113,4 +114,5 @@ void registerGameTypes() {
   engine::registry().add<BgSoundController>();
   engine::registry().add<SoundSettings>();
   engine::registry().add<LanguageSetting>();
+  engine::registry().add<DocumentPanel>();
 }

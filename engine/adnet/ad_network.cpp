@@ -181,7 +181,18 @@ const HouseAds& AdNetwork::Impl::houseAds() {
   return *houseAds_;
 }
 
-size_t AdNetwork::Impl::takeCreative() { return nextCreative_++; }
+// An ad that pitches the screen she is on, or whose Play would open it,
+// would send her where she already is: the next one is served instead.
+size_t AdNetwork::Impl::takeCreative() {
+  const HouseAds& all = houseAds();
+  const std::string here = engine.scenes().activeSceneName();
+  for (size_t tried = 0; tried < all.ads.size(); ++tried) {
+    const size_t index = nextCreative_++;
+    const HouseAd& ad = all.ads[index % all.ads.size()];
+    if (ad.scene != here && ad.opens != here) return index;
+  }
+  return nextCreative_++;  // every ad invites here: one is served all the same
+}
 
 Creative AdNetwork::Impl::creativeFor(size_t index, bool testMode) {
   const HouseAds& all = houseAds();

@@ -19,7 +19,9 @@
 // Creatives are house ads read from the content file "ads/house_ads.json":
 //   { "ads": [ { "pitch": "Try the Red Carpet studio!",
 //                "picture": "art/...png", "backdrop": "art/...png",
-//                "opens": "ModeSelection" }, ... ],
+//                "opens": "ModeSelection", "scene": "RedCarpetStyle" }, ... ],
+//     (opens: where the banner's Play takes the player; scene: the screen
+//      it pitches; both optional; an ad is not served on either)
 //     "art": { "banner": ..., "card": ..., "close": ..., "tag": ...,
 //              "barTrack": ..., "barFill": ..., "cta": ... } }
 // A missing or damaged file is logged and the ads draw plain.

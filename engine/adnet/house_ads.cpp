@@ -100,11 +100,14 @@ void readAds(const Json& d, HouseAds& out) {
       }
       ad.picture = r.picture(a, "picture", at + ".picture");
       ad.backdrop = r.picture(a, "backdrop", at + ".backdrop");
-      if (a.contains("opens")) {
-        const Json& opens = a["opens"];
-        if (opens.is_string() && isSceneName(opens.get<std::string>())) ad.opens = opens.get<std::string>();
-        else r.problem(at + ".opens", "is not a scene name");
-      }
+      auto sceneName = [&](const char* key, std::string& into) {
+        if (!a.contains(key)) return;
+        const Json& v = a[key];
+        if (v.is_string() && isSceneName(v.get<std::string>())) into = v.get<std::string>();
+        else r.problem(at + "." + key, "is not a scene name");
+      };
+      sceneName("opens", ad.opens);
+      sceneName("scene", ad.scene);
       out.ads.push_back(std::move(ad));
     }
   }

@@ -17,6 +17,7 @@ struct HouseAd {
   // Where a press on the banner's button takes the player: a screen of the
   // game by its scene name; empty: the button is not drawn.
   std::string opens;
+  std::string scene;     // the scene it invites to, if any: never served on that scene
 };
 
 struct AdArt {

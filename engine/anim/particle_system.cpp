@@ -28,7 +28,8 @@ float scaleOf(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * 
 void ParticleSystem::fields(FieldVisitor& v) {
   ENGINE_FIELDS(v, playOnAwake, looping, duration, rate, burst, maxParticles, lifetime, speed, direction, spread,
                 gravity, drag, startSize, endSize, startRotation, rotationSpeed, alignToVelocity, startColors,
-                colorOverLife, picture, shape, shapeSize, simulateInWorld);
+                colorOverLife, picture, shape, shapeSize, simulateInWorld, unscaledTime, canvas, settles, floor,
+                floorDepth);
   v("sortingOrder", order);
 }
 
@@ -45,7 +46,10 @@ void ParticleSystem::onEnable() {
 // Nothing of a switched-off effect stays behind to pop up when it returns.
 void ParticleSystem::onDisable() { clear(); }
 
-void ParticleSystem::update() { simulate(Engine::current().time().deltaTime); }
+void ParticleSystem::update() {
+  const Time& time = Engine::current().time();
+  simulate(unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+}
 
 void ParticleSystem::play() {
   if (emitting_) return;
@@ -85,7 +89,8 @@ void ParticleSystem::warnAboutSettings() const {
 void ParticleSystem::simulate(float seconds) {
   if (seconds <= 0) return;  // paused (or a bad step): everything holds still
 
-  for (Particle& p : particles_) advance(p, seconds);
+  const Floor floorNow = settles ? floorLine() : Floor{};
+  for (Particle& p : particles_) advance(p, seconds, settles ? &floorNow : nullptr);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
   float remaining = seconds;
@@ -140,6 +145,7 @@ void ParticleSystem::emitOne(float alreadyElapsed) {
   p.rotationSpeed = rng.range(rotationSpeed.x, rotationSpeed.y);
   if (!startColors.empty())
     p.startColor = startColors[rng.range(0, static_cast<int32_t>(startColors.size()))];
+  if (settles && floorDepth > 0) p.restBelow = rng.range(0.0f, floorDepth);
 
   if (simulateInWorld) {
     // Placed in the world once; from here on the object's moves leave it be.
@@ -154,15 +160,31 @@ void ParticleSystem::emitOne(float alreadyElapsed) {
   p.position = position;
   p.velocity = velocity;
 
-  advance(p, alreadyElapsed);
+  const Floor floorNow = settles ? floorLine() : Floor{};
+  advance(p, alreadyElapsed, settles ? &floorNow : nullptr);
   if (p.age < p.lifetime) particles_.push_back(p);
 }
 
-void ParticleSystem::advance(Particle& p, float seconds) const {
+ParticleSystem::Floor ParticleSystem::floorLine() const {
+  if (!simulateInWorld) return {floor, 1};
+  const Affine2D m = gameObject().worldMatrix();
+  return {m.apply(Vec2{0, floor}).y, scaleOf(m)};
+}
+
+void ParticleSystem::advance(Particle& p, float seconds, const Floor* floorY) const {
+  p.age += seconds;
+  const float rest = floorY ? floorY->y - p.restBelow * floorY->scale : 0;
+  const bool resting = floorY && p.position.y <= rest && p.velocity.x == 0 && p.velocity.y == 0;
+  if (resting) return;
   p.velocity = p.velocity * std::max(0.0f, 1 - drag * seconds) + gravity * seconds;
   p.position = p.position + p.velocity * seconds;
   p.rotation += p.rotationSpeed * seconds;
-  p.age += seconds;
+  // Landed: it lies where it fell, on the line, and stays.
+  if (floorY && p.velocity.y < 0 && p.position.y <= rest) {
+    p.position.y = rest;
+    p.velocity = {0, 0};
+    p.rotationSpeed = 0;
+  }
 }
 
 const Texture* ParticleSystem::drawnPicture() {

@@ -1,7 +1,13 @@
 // ParticleSystem: many small pictures born at the object, moving, fading and
 // dying on their own — foam, water, sparkles, confetti.
 //
-// Time is the engine's scaled game time, so a paused game freezes effects.
+// Time is the engine's scaled game time, so a paused game freezes effects;
+// `unscaledTime` runs one on real time instead (confetti on a panel shown
+// over a paused level). With `settles`, a particle that falls to the line
+// `floor` units below the object (in its space) lies still there, neither
+// falling nor turning, until its life ends: confetti landing on a panel.
+// World effects draw under the canvas; `canvas` draws one among the canvas's
+// pictures, in hierarchy order, so it can fly over a panel.
 // Play states, kept apart on purpose:
 //   isEmitting()  play() ran and emission has not ended (stop(), or the end
 //                 of `duration` when not looping)
@@ -40,6 +46,7 @@ struct Particle {
   float rotation = 0;  // degrees
   float rotationSpeed = 0;
   Color startColor;
+  float restBelow = 0;  // how far under the floor line it comes to rest
 };
 
 class ParticleSystem : public Component, public Drawable {
@@ -69,6 +76,11 @@ class ParticleSystem : public Component, public Drawable {
   EmitShape shape = EmitShape::Point;
   Vec2 shapeSize{0, 0};     // the box's width and height
   bool simulateInWorld = true;  // particles stay behind when the object moves
+  bool unscaledTime = false;    // real time: plays on while the game is paused
+  bool canvas = false;          // drawn with the canvas, in hierarchy order (over a panel)
+  bool settles = false;         // particles come to rest on the floor line
+  float floor = 0;              // the floor line's height in the object's space (y up)
+  float floorDepth = 0;         // each rests up to this much below the line, drawn per particle: a heap, not a row
   int32_t order = 0;        // "sortingOrder" in scene files
 
   void fields(FieldVisitor& v) override;
@@ -77,6 +89,7 @@ class ParticleSystem : public Component, public Drawable {
   void update() override;
   void draw(DrawContext& context) override;
   int sortingOrder() const override { return order; }
+  bool onCanvas() const override { return canvas; }
 
   // Starts emitting (with the burst). Does nothing while already emitting.
   void play();
@@ -100,7 +113,14 @@ class ParticleSystem : public Component, public Drawable {
 
  private:
   void emitOne(float alreadyElapsed);
-  void advance(Particle& p, float seconds) const;
+  // The floor line where particles are simulated (world or object space),
+  // and how many of those units one of the object's own is.
+  struct Floor {
+    float y = 0;
+    float scale = 1;
+  };
+  void advance(Particle& p, float seconds, const Floor* floorY) const;
+  Floor floorLine() const;
   void startCycle(float alreadyElapsed);
   void warnAboutSettings() const;
   const Texture* drawnPicture();

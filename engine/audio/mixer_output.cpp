@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_volume.h"
@@ -90,6 +91,7 @@ class MixerOutput final : public AudioOutput {
 std::unique_ptr<AudioOutput> openMixerOutput(std::string& error) {
   static std::atomic<uint64_t> openings = 0;
   const std::lock_guard lock(deviceMutex());
+  routeAlsaMessagesToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -107,6 +109,8 @@ std::unique_ptr<AudioOutput> openMixerOutput(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  // The run header's sound half (the video driver is told when the window opens).
+  logInfo(std::string("sound: the ") + (driver ? driver : "unknown") + " driver");
   return std::make_unique<MixerOutput>(++openings);
 }
 

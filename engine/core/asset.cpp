@@ -1,5 +1,7 @@
 #include "engine/core/asset.h"
 
+#include <unordered_map>
+
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -43,5 +45,33 @@ std::optional<std::filesystem::path> contentFileOrLog(const std::string& path, c
   if (!file) logError(std::string(kind) + " '" + path + "': " + error);
   return file;
 }
+
+namespace {
+
+using Holds = std::unordered_map<const void*, std::shared_ptr<const void>>;
+
+struct SceneHolds {
+  Holds current, previous;
+};
+
+SceneHolds& sceneHolds() {
+  static SceneHolds held;
+  return held;
+}
+
+}  // namespace
+
+void holdForScene(std::shared_ptr<const void> loaded) {
+  const void* key = loaded.get();
+  sceneHolds().current.try_emplace(key, std::move(loaded));
+}
+
+void letGoOfSceneAssets() {
+  SceneHolds& h = sceneHolds();
+  h.previous.merge(h.current);  // a switch before the last let go keeps both
+  h.current.clear();
+}
+
+void letGoOfPreviousSceneAssets() { Holds().swap(sceneHolds().previous); }
 
 }  // namespace engine

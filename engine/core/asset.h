@@ -50,6 +50,17 @@ class AssetBase {
   std::string path_;
 };
 
+// Whatever the open scene has loaded stays loaded until the scene goes, so
+// a picture an animation or a button swaps in and out is read from its file
+// once per scene, not each time nothing else happens to hold it. At a switch
+// the old scene's assets are held a few frames more (letGoOfSceneAssets),
+// and those the new scene asks for meanwhile stay: a level restarted, or the
+// next one in the same room, reads and uploads none of its pictures again.
+// The scene manager lets go of the rest (letGoOfPreviousSceneAssets).
+void holdForScene(std::shared_ptr<const void> loaded);
+void letGoOfSceneAssets();
+void letGoOfPreviousSceneAssets();
+
 // Process-wide cache so every handle of one path shares one loaded asset.
 template <class T>
 class AssetCache {
@@ -58,12 +69,16 @@ class AssetCache {
     auto& cache = entries();
     auto it = cache.find(path);
     if (it != cache.end()) {
-      if (auto alive = it->second.lock()) return alive;
+      if (auto alive = it->second.lock()) {
+        holdForScene(alive);  // still loaded from the scene before: this one holds it now
+        return alive;
+      }
     }
     const auto file = contentFileOrLog(path, T::kAssetKind);
     if (!file) return nullptr;
     std::shared_ptr<T> loaded = T::loadAsset(*file);
     cache[path] = loaded;
+    if (loaded) holdForScene(loaded);
     return loaded;
   }
 

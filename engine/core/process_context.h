@@ -18,10 +18,13 @@ class ProcessContext {
   static ProcessContext& current();
   // Drops every single instance and the settings; `dataFolder` empty keeps
   // everything in memory.
-  static void reset(std::filesystem::path dataFolder = {});
+  // With `savesOff` (another copy of the game owns the folder) the files are
+  // read but nothing is written, moved or removed there.
+  static void reset(std::filesystem::path dataFolder = {}, bool savesOff = false);
 
   // Empty when the run keeps nothing on disk.
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  bool savesOff() const { return savesOff_; }
   SettingsStore& settings() { return *settings_; }
 
   // The one instance of T for this process, made on first use.
@@ -39,9 +42,10 @@ class ProcessContext {
   struct HolderBase { virtual ~HolderBase() = default; };
   template <class T> struct Holder : HolderBase { T value{}; };
 
-  explicit ProcessContext(std::filesystem::path dataFolder);
+  ProcessContext(std::filesystem::path dataFolder, bool savesOff);
 
   std::filesystem::path dataFolder_;
+  bool savesOff_ = false;
   std::unique_ptr<SettingsStore> settings_;
   std::map<std::type_index, std::shared_ptr<HolderBase>> singles_;
 };

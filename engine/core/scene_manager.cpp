@@ -196,13 +196,23 @@ void SceneManager::pollBackgroundLoads() {
 }
 
 void SceneManager::applyPendingSwitch() {
-  if (!pending_) return;
+  if (!pending_) {
+    // By now the new scene has drawn what it shows and taken over the old
+    // one's pictures it uses; the rest go.
+    if (framesSinceSwitch_ >= 0 && ++framesSinceSwitch_ >= kFramesHoldingOldAssets) {
+      framesSinceSwitch_ = -1;
+      letGoOfPreviousSceneAssets();
+    }
+    return;
+  }
   // The old scene is still the active one while it unloads: its components
   // may look things up (the open scene, the ad manager) as they switch off.
   if (active_) engine_.unloadScene(*active_);
   std::unique_ptr<Scene> old = std::move(active_);
   active_ = std::move(pending_);
   old.reset();
+  letGoOfSceneAssets();  // held a few frames more, for the new scene to take over
+  framesSinceSwitch_ = 0;
   returnFreedMemoryNow();  // the old scene's objects and pictures are gone
   active_->engine_ = &engine_;
   // Wake the roots as they were: an object that moves itself to the
@@ -236,6 +246,8 @@ void SceneManager::unloadAll() {
     engine_.unloadScene(*persistent_);
     persistent_->roots_.clear();
   }
+  letGoOfSceneAssets();
+  letGoOfPreviousSceneAssets();
 }
 
 int SceneManager::addSwitchListener(std::function<void(const std::string&)> listener) {

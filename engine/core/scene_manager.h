@@ -93,6 +93,10 @@ class SceneManager {
   std::unique_ptr<Scene> pending_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> background_;
   std::shared_ptr<AsyncSceneLoad> switching_;  // the load whose scene is pending
+  // Frames the new scene has run while the old one's assets are still held
+  // (see letGoOfSceneAssets); -1 when none are.
+  int framesSinceSwitch_ = -1;
+  static constexpr int kFramesHoldingOldAssets = 3;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
   int nextListener_ = 1;
 };

@@ -56,6 +56,7 @@ void Renderer::refreshOutputSize() {
 
 size_t Renderer::textureCopies() const { return textures_ ? textures_->size() : 0; }
 size_t Renderer::copyBytes() const { return textures_ ? textures_->bytesHeld() : 0; }
+int64_t Renderer::scaledCopiesMade() const { return textures_ ? textures_->scaledCopiesMade() : 0; }
 
 Vec2 Renderer::screenSize() const {
   return {static_cast<float>(camera_.outputWidth()), static_cast<float>(camera_.outputHeight())};

@@ -105,6 +105,8 @@ class Renderer : public Service {
   // Pictures with a GPU copy now, and the bytes of pixels those copies hold.
   size_t textureCopies() const;
   size_t copyBytes() const;
+  // Scaled copies the drawing has made so far (none where it does not scale).
+  int64_t scaledCopiesMade() const;
 
  private:
   struct Entry {

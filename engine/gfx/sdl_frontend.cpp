@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/process_context.h"
 #include "engine/core/screen_space.h"
+#include "engine/gfx/art_files.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_os_services.h"
 #include "engine/gfx/window_renderer.h"
 #include "engine/gfx/texture.h"
+#include "engine/gfx/window_manager.h"
 #include "engine/input/keyboard.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
@@ -60,6 +63,20 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
     return false;
   }
   videoStarted_ = true;
+  if (!headless) {
+    // With no X or Wayland display SDL falls back on its off-screen driver,
+    // and the game would play unseen. Only asked for by name it is meant.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && std::strcmp(asked, driver) == 0)) {
+      error = "cannot open a display: no X server or Wayland compositor answered (is DISPLAY or "
+              "WAYLAND_DISPLAY set?); --headless runs without one";
+      close();
+      return false;
+    }
+    logInfo(std::string("video: the ") + (driver ? driver : "unknown") + " driver");
+  }
   const int w = std::max(options.windowWidth, 1), h = std::max(options.windowHeight, 1);
   if (headless) {
     // XRGB8888, as a window's surface is: SDL's fast blitters target it.
@@ -134,6 +151,8 @@ void SdlFrontend::close() {
   scriptedButtonDown_ = false;
   finger_.reset();
   fullScreen_ = false;
+  managed_ = false;
+  frameLeft_ = frameTop_ = 0;
   vsync_ = false;
   pacedThisFrame_ = false;
   windowFile_.clear();
@@ -144,6 +163,7 @@ void SdlFrontend::openWindow(const RunOptions& options, int width, int height) {
   windowFile_ = data.empty() ? std::filesystem::path() : data / "window.json";
   std::optional<WindowState> saved;
   if (!windowFile_.empty()) saved = readWindowStateFile(windowFile_);
+  if (ProcessContext::current().savesOff()) windowFile_.clear();  // read, never written
   std::vector<DisplayBounds> displays;
   for (int i = 0, n = std::min(SDL_GetNumVideoDisplays(), kMaxDisplays); i < n; ++i) {
     SDL_Rect r{};
@@ -166,6 +186,11 @@ void SdlFrontend::openWindow(const RunOptions& options, int width, int height) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow("Snip & Style", x, y, at.width, at.height, flags);
   if (!window_) return;
+  setWindowIcon();
+  std::string manager;
+  managed_ = windowManagerRuns(window_, &manager);
+  logInfo(managed_ ? "window manager: " + (manager.empty() ? std::string("running") : manager)
+                   : std::string("window manager: none; full screen covers the display by hand"));
   windowed_ = {at.width, at.height, 0, 0, at.display, false};
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   if (wanted.fullScreen) setFullScreen(true);
@@ -174,8 +199,40 @@ void SdlFrontend::openWindow(const RunOptions& options, int width, int height) {
           (saved && !options.windowSizeGiven ? " (as it was closed)" : ""));
 }
 
+void SdlFrontend::setWindowIcon() {
+  const std::filesystem::path file = resolvePictureFile(contentRoot() / "art/app/icon.png");
+  std::string why;
+  std::optional<std::string> bytes = readWholeFile(file, &why, 16 * 1024 * 1024);
+  std::shared_ptr<Texture> icon;
+  if (bytes)
+    icon = decodePng(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), &why);
+  if (!icon) {
+    logWarning("window: no icon of its own (" + file.string() + ": " + why + ")");
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels(), icon->width(), icon->height(), 32,
+                                                            icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    logWarning(std::string("window: no icon of its own: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+std::optional<ScreenRect> SdlFrontend::windowOnScreen() const { return engine::windowOnScreen(window_); }
+
 void SdlFrontend::setFullScreen(bool on) {
   if (!window_ || on == fullScreen_) return;
+  if (managed_) {
+    if (on) rememberWindowedGeometry();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      logWarning(std::string("full screen: ") + SDL_GetError());
+      return;
+    }
+    fullScreen_ = on;
+    return;
+  }
   if (on) {
     rememberWindowedGeometry();
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
@@ -199,16 +256,26 @@ void SdlFrontend::setFullScreen(bool on) {
 void SdlFrontend::rememberWindowedGeometry() {
   if (!window_ || fullScreen()) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
-  // A minimised or maximised window's size is not the one to come back to.
-  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  // A minimised, maximised or full-screen window's size is not the one to
+  // come back to.
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
   SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  int top = 0, left = 0;
+  if (managed_ && SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    frameLeft_ = left;
+    frameTop_ = top;
+  }
 }
 
 void SdlFrontend::saveWindowState() {
   if (!window_ || windowFile_.empty()) return;
   rememberWindowedGeometry();
   WindowState state = windowed_;
+  // A window manager places a new window by its frame: the place kept is
+  // the frame's, or each start would open a title bar's height lower.
+  state.x -= frameLeft_;
+  state.y -= frameTop_;
   state.fullScreen = fullScreen();
   const int display = SDL_GetWindowDisplayIndex(window_);
   state.display = display >= 0 && display < kMaxDisplays ? display : 0;

@@ -60,6 +60,7 @@ class SdlFrontend final : public Frontend {
   // it is presented; null when it cannot be read or the frontend closes first.
   void readNextFrame(std::function<void(std::shared_ptr<Texture>)> reader);
   bool headless() const { return window_ == nullptr; }
+  std::optional<ScreenRect> windowOnScreen() const override;
 
  private:
   void endOfFrame();
@@ -70,11 +71,13 @@ class SdlFrontend final : public Frontend {
   void passOn(PointerEvent::Kind kind, Vec2 outputPixel);
   void openWindow(const RunOptions& options, int width, int height);
   bool fullScreen() const { return fullScreen_; }
-  // Full screen is the window without its border, covering its display: a
-  // desktop's window manager takes that for full screen, and where none
-  // answers (a bare X server) the window is still resized, which the
-  // full-screen flag of the window system alone leaves to the manager.
+  // Under a window manager full screen is SDL's desktop full screen, which
+  // asks the manager for it. Where none runs (a bare X server) nobody would
+  // act on that request, so the window is made borderless and resized to
+  // cover its display by hand.
   void setFullScreen(bool on);
+  // The window's icon, the game's own (art/app/icon.png).
+  void setWindowIcon();
   void rememberWindowedGeometry();
   void saveWindowState();
 
@@ -93,6 +96,8 @@ class SdlFrontend final : public Frontend {
   std::optional<int64_t> finger_;  // the one finger that counts without multi-touch
   std::filesystem::path windowFile_;  // empty: the run keeps no files
   bool fullScreen_ = false;
+  bool managed_ = false;  // a window manager runs
+  int frameLeft_ = 0, frameTop_ = 0;  // its frame round the window, where it draws one
   WindowState windowed_;  // the window's own size and place, kept through full screen
   bool vsync_ = false;           // presents wait for the display
   bool pacedThisFrame_ = false;  // the last frame's present did

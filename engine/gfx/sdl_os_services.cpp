@@ -31,6 +31,7 @@ void SdlOsServices::openUrl(const std::string& url) {
   const int failed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
   if (failed) {
     logWarning("os: cannot open '" + url + "': xdg-open: " + std::strerror(failed));
+    setOpenProblem(std::string("no program to open links with (xdg-open: ") + std::strerror(failed) + ")");
     return;
   }
   openers_.push_back(pid);

@@ -134,7 +134,7 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
   if (found == entry.scaled.end()) {
     // A picture's first size is made at once: most pictures keep it.
     if (entry.scaled.empty()) {
-      entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_});
+      entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_, frame_});
       return makeScaled(texture, entry, entry.scaled.back()) ? &entry.scaled.back().copy : nullptr;
     }
     if (entry.scaled.size() >= kScaledSizesKept) {
@@ -143,14 +143,17 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
       if (oldest->copy.texture) SDL_DestroyTexture(oldest->copy.texture);
       entry.scaled.erase(oldest);
     }
-    entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_});
+    entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_, frame_});
     return nullptr;
   }
   Scaled& s = *found;
   const int64_t askedBefore = s.lastUsed;
   s.lastUsed = frame_;
   if (s.copy.texture || s.empty) return &s.copy;
-  if (askedBefore != frame_ - 1 || !makeScaled(texture, entry, s)) return nullptr;
+  if (askedBefore < frame_ - 1) s.steadyFrom = frame_;  // a gap: the run starts again
+  const int64_t steady =
+      int64_t{width} * height >= kLargeCopyPixels ? kSteadyFramesForCopy : kSteadyFramesForSmallCopy;
+  if (frame_ - s.steadyFrom + 1 < steady || !makeScaled(texture, entry, s)) return nullptr;
   return &s.copy;
 }
 
@@ -208,6 +211,7 @@ bool SdlTextureCache::makeScaled(const Texture& texture, Entry& entry, Scaled& s
   const PixelRect shown{scaled.mirrorX ? scaled.width - bounds.x - bounds.w : bounds.x,
                         scaled.mirrorY ? scaled.height - bounds.y - bounds.h : bounds.y, bounds.w, bounds.h};
   scaled.copy = {made, shown};
+  ++scaledMade_;
   return done(true);
 }
 

@@ -12,8 +12,11 @@
 // For software renderers the cache also keeps copies scaled to the size a
 // picture is shown at (`scaled`), so nothing is stretched per frame. The
 // first size a picture is shown at becomes a copy at once; any later one once
-// two drawn frames in a row ask for it, so a picture whose size animates is
-// stretched meanwhile, as before. The decoded pixels of a
+// it has been asked for on two drawn frames in a row, or, for a large copy,
+// on kSteadyFramesForCopy: a large picture whose size animates (a zoom, whose
+// sizes may repeat for a frame or two) is stretched meanwhile and makes no
+// copy it would drop soon after, while a small one that pulses (cheap to
+// copy, dear to stretch every frame) keeps being copied. The decoded pixels of a
 // picture read from a file are let go once its copy is made (software
 // copies are themselves the source of its scaled copies), and a software
 // copy at source size that for a while has only fed scaled ones goes too.
@@ -80,6 +83,8 @@ class SdlTextureCache {
   size_t size() const { return entries_.size(); }
   // Bytes of pixels held in copies, scaled ones included.
   size_t bytesHeld() const;
+  // Scaled copies made so far (a zoom must not make one a frame).
+  int64_t scaledCopiesMade() const { return scaledMade_; }
 
   static constexpr int64_t kFramesKeptUnused = 600;
   // Scaled copies go sooner: after a resize the old ones are of no use.
@@ -87,6 +92,11 @@ class SdlTextureCache {
   static constexpr size_t kScaledSizesKept = 4;  // per picture, asked-for sizes included
   // A software copy at source size that only fed scaled copies this long goes.
   static constexpr int64_t kSourceFramesKeptUnused = 120;
+  // Drawn frames in a row a size other than the first is asked for before
+  // its copy is made: a small copy, and one of at least kLargeCopyPixels.
+  static constexpr int64_t kSteadyFramesForSmallCopy = 2;
+  static constexpr int64_t kSteadyFramesForCopy = 12;
+  static constexpr int64_t kLargeCopyPixels = 256 * 256;
 
  private:
   struct Scaled {
@@ -94,6 +104,7 @@ class SdlTextureCache {
     bool mirrorX = false, mirrorY = false;
     ScaledCopy copy;  // texture null: asked for once, not made yet
     int64_t lastUsed = 0;
+    int64_t steadyFrom = 0;  // the first of the frames in a row that asked for it
     bool empty = false;  // made, and nothing of the picture shows at that size
   };
   struct Entry {
@@ -118,6 +129,7 @@ class SdlTextureCache {
   std::unordered_map<uint64_t, Entry> entries_;
   int64_t frame_ = 0;
   int64_t restingFrames_ = 0;
+  int64_t scaledMade_ = 0;
 };
 
 }  // namespace engine

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include <png.h>
 
@@ -16,6 +20,22 @@ namespace engine {
 namespace {
 
 std::atomic<uint64_t> g_nextSerial{1};
+
+struct FileDecodes {
+  std::mutex mutex;
+  std::map<std::filesystem::path, int64_t> counts;
+};
+
+FileDecodes& fileDecodeCounts() {
+  static FileDecodes decodes;
+  return decodes;
+}
+
+void countDecode(const std::filesystem::path& file) {
+  FileDecodes& d = fileDecodeCounts();
+  std::lock_guard lock(d.mutex);
+  ++d.counts[file];
+}
 
 // A header is read before its pixels, and 142 bytes can declare 16384 x 16384
 // (1 GiB); the limits are checked before anything is allocated. No picture
@@ -64,6 +84,7 @@ void Texture::reload() const {
   std::ifstream in(file_, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error = in ? "" : "cannot read it";
+  if (error.empty()) countDecode(file_);
   std::shared_ptr<Texture> again = error.empty() ? decodePng(bytes, &error) : nullptr;
   if (again && (again->width() != width_ || again->height() != height_))
     error = "it is " + std::to_string(again->width()) + "x" + std::to_string(again->height()) + " now, not " +
@@ -114,39 +135,84 @@ std::shared_ptr<Texture> Texture::loadAsset(const std::filesystem::path& file) {
   }
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
+  countDecode(source);
   std::shared_ptr<Texture> texture = decodePng(bytes, &error);
   if (!texture) logError("picture '" + source.string() + "': " + error);
   else texture->file_ = source;
   return texture;
 }
 
+std::map<std::filesystem::path, int64_t> Texture::fileDecodes() {
+  FileDecodes& d = fileDecodeCounts();
+  std::lock_guard lock(d.mutex);
+  return d.counts;
+}
+
+namespace {
+
+std::atomic<int64_t> g_encodes{0}, g_decodes{0};
+thread_local PngCounts t_counts;
+
+// libpng reports a failure by longjmp out of the call that met it; the
+// message is kept for the caller.
+struct PngFailure {
+  char message[256] = "";
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  std::snprintf(failure->message, sizeof failure->message, "%s", message ? message : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void flushPngBytes(png_structp) {}
+
+}  // namespace
+
+PngCounts pngCountsOnThisThread() { return t_counts; }
+PngCounts pngCountsInProcess() { return {g_encodes.load(), g_decodes.load()}; }
+
+// Compressed once, straight into `out` (a measuring pass first would
+// compress it twice).
 bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error) {
   out.clear();
   if (texture.width() == 0 || texture.height() == 0) {
     if (error) *error = "an empty picture has no PNG form";
     return false;
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(texture.width());
-  image.height = static_cast<png_uint_32>(texture.height());
-  image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  const png_int_32 stride = texture.width() * 4;
-  // The first call measures, the second writes.
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, texture.pixels(), stride, nullptr)) {
-    if (error) *error = image.message;
-    png_image_free(&image);
+  ++g_encodes;
+  ++t_counts.encodes;
+  const uint8_t* pixels = texture.pixels();
+  const size_t stride = static_cast<size_t>(texture.width()) * 4;
+  out.reserve(texture.byteSize() / 4);
+  PngFailure failure;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onPngError, onPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    png_destroy_write_struct(&png, nullptr);
+    if (error) *error = "out of memory for the PNG encoder";
     return false;
   }
-  out.resize(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, texture.pixels(), stride, nullptr)) {
-    if (error) *error = image.message;
-    png_image_free(&image);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
     out.clear();
+    if (error) *error = failure.message;
     return false;
   }
-  out.resize(size);
+  png_set_write_fn(png, &out, appendPngBytes, flushPngBytes);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(texture.width()), static_cast<png_uint_32>(texture.height()), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < texture.height(); ++y) png_write_row(png, pixels + static_cast<size_t>(y) * stride);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
   return true;
 }
 
@@ -174,39 +240,109 @@ std::string chunkLongerThanFile(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+namespace {
+
+// libpng's reading state, kept where its error jump cannot skip a destructor.
+struct PngRead {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+  png_bytepp rows = nullptr;  // here, not on the stack: set after setjmp
+  char message[160] = "";
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t size) {
+  auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+  if (size > read->bytes.size() - read->at) png_error(png, "the file ends early");
+  std::memcpy(out, read->bytes.data() + read->at, size);
+  read->at += size;
+}
+
+void keepError(png_structp png, png_const_charp text) {
+  auto* read = static_cast<PngRead*>(png_get_error_ptr(png));
+  std::snprintf(read->message, sizeof read->message, "%s", text ? text : "unknown error");
+  png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// Decodes into `texture` once the header is judged; false with `read.message`
+// set, or with `*tooLarge` filled in. No C++ object lives in this frame, so
+// libpng's longjmp leaves nothing behind.
+bool decodeInto(PngRead& read, std::shared_ptr<Texture>& texture, std::string& tooLarge) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, keepError, ignoreWarning);
+  if (!png) {
+    std::snprintf(read.message, sizeof read.message, "out of memory");
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_free(png, read.rows);
+    read.rows = nullptr;
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &read, readFromMemory);
+  png_set_chunk_malloc_max(png, 8u << 20);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  if (width > kLargestSide || height > kLargestSide || uint64_t{width} * height * 4 > kMostPixelBytes) {
+    tooLarge = std::to_string(width) + "x" + std::to_string(height);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  // The samples as stored, whatever their depth: the game's pictures are
+  // sRGB, and a gamma chunk is a display hint we do not apply, so a picture
+  // shows the pixels its author saved (16-bit samples by their high byte).
+  const png_byte colour = png_get_color_type(png, info);
+  png_set_expand(png);  // palettes, low-depth grey and tRNS to 8-bit samples with alpha
+  png_set_strip_16(png);
+  if (!(colour & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != size_t{width} * 4) png_error(png, "unexpected row layout");
+  texture = std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height));
+  read.rows = static_cast<png_bytepp>(png_malloc(png, sizeof(png_bytep) * std::max<png_uint_32>(height, 1)));
+  uint8_t* pixels = texture->pixels();
+  for (png_uint_32 y = 0; y < height; ++y) read.rows[y] = pixels + size_t{y} * width * 4;
+  png_read_image(png, read.rows);
+  png_read_end(png, nullptr);
+  png_free(png, read.rows);
+  read.rows = nullptr;
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> decodePng(std::span<const uint8_t> bytes, std::string* error) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
+  ++g_decodes;
+  ++t_counts.decodes;
   if (bytes.empty()) {
     if (error) *error = "no bytes to decode";
+    return nullptr;
+  }
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    if (error) *error = "not a PNG: no PNG signature";
     return nullptr;
   }
   if (const std::string why = chunkLongerThanFile(bytes); !why.empty()) {
     if (error) *error = "broken PNG: " + why;
     return nullptr;
   }
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    if (error) *error = std::string("not a PNG: ") + image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
-  const uint64_t pixelBytes = uint64_t{image.width} * image.height * 4;
-  if (image.width > kLargestSide || image.height > kLargestSide || pixelBytes > kMostPixelBytes) {
-    if (error)
-      *error = "picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-               " is larger than " + std::to_string(kLargestSide) + " a side or " +
+  PngRead read{bytes};
+  std::shared_ptr<Texture> texture;
+  std::string tooLarge;
+  if (decodeInto(read, texture, tooLarge)) return texture;
+  if (error) {
+    if (!tooLarge.empty())
+      *error = "picture of " + tooLarge + " is larger than " + std::to_string(kLargestSide) + " a side or " +
                std::to_string(kMostPixelBytes >> 20) + " MB of pixels";
-    png_image_free(&image);
-    return nullptr;
+    else
+      *error = std::string("broken PNG: ") + read.message;
   }
-  image.format = PNG_FORMAT_RGBA;
-  auto texture = std::make_shared<Texture>(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (!png_image_finish_read(&image, nullptr, texture->pixels(), texture->width() * 4, nullptr)) {
-    if (error) *error = std::string("broken PNG: ") + image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
-  return texture;
+  return nullptr;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -52,6 +53,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> loadAsset(const std::filesystem::path& file);
   // True when the picture file, or the SVG source it is rasterised from, exists.
   static bool assetExists(const std::filesystem::path& file);
+  // How many times each picture file has been decoded in this process, read
+  // again after its pixels were let go included: drawing must not decode.
+  static std::map<std::filesystem::path, int64_t> fileDecodes();
 
  private:
   void reload() const;
@@ -65,6 +69,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t revision_ = 0;
   uint64_t serial_;
 };
+
+// PNG encodes and decodes made, on the calling thread or in the whole
+// process: a photo must cost the main thread none.
+struct PngCounts {
+  int64_t encodes = 0, decodes = 0;
+};
+PngCounts pngCountsOnThisThread();
+PngCounts pngCountsInProcess();
 
 // PNG encoding and decoding of textures.
 bool encodePng(const Texture& texture, std::vector<uint8_t>& out, std::string* error = nullptr);

@@ -4,8 +4,10 @@
 //
 //   { "width": 1280, "height": 720, "x": 320, "y": 180, "display": 0, "fullScreen": false }
 //
-// The size and position are the window's own (not the full-screen size), in
-// desktop coordinates. The file is outside input: one that is not JSON, has a
+// The size is the window's own (not the full-screen size); the position, in
+// desktop coordinates, is that of its top-left corner with the window
+// manager's frame (the drawing area's where none is drawn), the point a new
+// window is placed by. The file is outside input: one that is not JSON, has a
 // member of the wrong kind, or sizes or positions out of limits is logged and
 // ignored as a whole (the window opens as on a first start), never rewritten
 // until the window closes again.

@@ -42,8 +42,9 @@ void checkImage(HttpResult& result, const HttpLimits& limits, std::shared_ptr<Te
 
 }  // namespace
 
-HttpClient::HttpClient(Engine& engine) : engine_(engine), thread_([this] { loop(); }) {
+HttpClient::HttpClient(Engine& engine) : engine_(engine) {
   std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  for (int i = 0; i < kHttpWorkers; ++i) threads_.emplace_back([this] { loop(); });
   settings_.userAgent = "engine-http/1.0";
   stageHandler_ = engine_.addStageHandler(Stage::PlatformEvents, [this] {
     cancelDeadOwners();
@@ -56,10 +57,11 @@ HttpClient::~HttpClient() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
-    if (running_) running_->store(true);
+    for (const auto& flag : running_) flag->store(true);
   }
   wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  for (std::thread& thread : threads_)
+    if (thread.joinable()) thread.join();
 }
 
 void HttpClient::setUserAgent(std::string userAgent) { settings_.userAgent = std::move(userAgent); }
@@ -168,11 +170,11 @@ void HttpClient::loop() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     if (job.cancelled->load()) continue;
-    running_ = job.cancelled;
+    running_.push_back(job.cancelled);
     lock.unlock();
     Finished done = run(job);
     lock.lock();
-    running_.reset();
+    running_.erase(std::find(running_.begin(), running_.end(), job.cancelled));
     if (!job.cancelled->load()) finished_.push_back(std::move(done));
   }
 }

@@ -7,7 +7,8 @@
 //   RequestId id = http.getImage(*this, iconUrl, {1 << 20}, [this](auto& r, auto texture) { ... });
 //   co_await http.waitFor(id);   // inside a routine
 //
-// Transfers run one at a time on the client's own thread; their results are
+// Transfers run side by side on the client's own threads (kHttpWorkers of
+// them, so one slow server does not hold up the rest); their results are
 // handed to the callbacks on the main loop, at the platform-events stage of a
 // later frame, inside the engine's error boundary. A URL the client refuses
 // (not https, a user name or password in it) is answered the same way,
@@ -37,6 +38,8 @@ class Texture;
 
 namespace engine::net {
 
+inline constexpr int kHttpWorkers = 4;
+
 class HttpClient : public Service {
  public:
   using TextCallback = std::function<void(const HttpResult&)>;
@@ -44,7 +47,7 @@ class HttpClient : public Service {
   using ImageCallback = std::function<void(const HttpResult&, std::shared_ptr<Texture>)>;
 
   explicit HttpClient(Engine& engine);
-  ~HttpClient() override;  // cancels what is left and joins the thread
+  ~HttpClient() override;  // cancels what is left and joins the threads
 
   // Settings for requests made after the call.
   void setUserAgent(std::string userAgent);           // e.g. "Game/1.0"
@@ -104,9 +107,9 @@ class HttpClient : public Service {
   std::condition_variable wake_;
   std::deque<Job> queue_;
   std::vector<Finished> finished_;
-  std::shared_ptr<std::atomic<bool>> running_;  // the cancel flag of the transfer under way
+  std::vector<std::shared_ptr<std::atomic<bool>>> running_;  // the cancel flags of the transfers under way
   bool stopping_ = false;
-  std::thread thread_;  // last: it starts once the members above exist
+  std::vector<std::thread> threads_;  // started once the members above exist
 };
 
 }  // namespace engine::net

@@ -82,8 +82,9 @@ namespace {
 // Writes a temporary file next to `file` with `fill(fd)`, syncs it and renames
 // it over `file`. `fill` returns false with errno set, or with `*failedPath`
 // naming the file a read failed on (a copy's source).
-template <class Fill>
-bool replaceThroughTemporary(const std::filesystem::path& file, std::string* error, Fill fill) {
+template <class Fill, class BeforeReplace = void (*)()>
+bool replaceThroughTemporary(const std::filesystem::path& file, std::string* error, Fill fill,
+                             BeforeReplace beforeReplace = [] {}) {
     const std::filesystem::path temporary = temporaryPathFor(file);
     const FileCalls& sys = fileCalls();
     int fd = sys.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -115,6 +116,7 @@ bool replaceThroughTemporary(const std::filesystem::path& file, std::string* err
     int closed = sys.close(fd);
     fd = -1;
     if (closed != 0) return failAndRemove("cannot close", temporary);
+    beforeReplace();
     if (sys.rename(temporary.c_str(), file.c_str()) != 0) return failAndRemove("cannot replace", file);
 
     std::filesystem::path folder = file.parent_path();
@@ -137,6 +139,31 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
     return replaceThroughTemporary(file, error, [&](int fd, const std::filesystem::path*&) {
         return writeAll(fd, contents);
     });
+}
+
+bool writeFileKeepingGenerations(const std::filesystem::path& file, std::string_view contents, int generations,
+                                 std::string* error) {
+    auto named = [&](int generation) {
+        std::filesystem::path path = file;
+        path += "." + std::to_string(generation);
+        return path;
+    };
+    // Only once the new file is whole and synced do the old ones move down.
+    // With no current file (a first save, or one set aside) they stay put.
+    auto shiftDown = [&] {
+        const FileCalls& sys = fileCalls();
+        struct stat current {};
+        if (generations < 1 || ::lstat(file.c_str(), &current) != 0 || !S_ISREG(current.st_mode)) return;
+        for (int g = generations - 1; g >= 1; --g) {
+            struct stat st {};
+            if (::lstat(named(g).c_str(), &st) == 0 && sys.rename(named(g).c_str(), named(g + 1).c_str()) != 0)
+                logWarning(describe("generations: cannot shift", named(g), errno));
+        }
+        if (sys.rename(file.c_str(), named(1).c_str()) != 0)
+            logWarning(describe("generations: cannot keep", file, errno));
+    };
+    return replaceThroughTemporary(
+        file, error, [&](int fd, const std::filesystem::path*&) { return writeAll(fd, contents); }, shiftDown);
 }
 
 bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,

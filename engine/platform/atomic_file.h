@@ -31,6 +31,13 @@ const FileCalls& systemFileCalls();  // the real ones
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          std::string* error = nullptr);
 
+// As writeFileAtomically, and the file it replaces is kept as "<file>.1", the
+// one before that as ".2" and so on up to `generations` (the oldest goes),
+// shifted by rename once the new contents are whole and synced. After a crash
+// the newest completed save is the file, or, between two renames, "<file>.1".
+bool writeFileKeepingGenerations(const std::filesystem::path& file, std::string_view contents, int generations,
+                                 std::string* error = nullptr);
+
 // Copies `from` to `to` the same crash-safe way (streamed, never read whole):
 // `to` is afterwards the complete copy or as it was, never empty or partial.
 bool copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -1,13 +1,19 @@
 #include "engine/platform/log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/platform/data_file.h"
 
 namespace engine {
 
@@ -22,7 +28,11 @@ struct Listener {
 struct LogState {
     std::mutex mutex;
     LogLevel stderrLevel = LogLevel::Info;
-    std::ofstream file;
+    std::string programName;
+    int file = -1;  // the log file, appended to
+    std::filesystem::path path;
+    std::uintmax_t maxBytes = kLogFileMaxBytes;
+    std::uintmax_t bytes = 0;  // in the file so far
     std::vector<std::shared_ptr<Listener>> listeners;
     int nextListenerId = 1;
 };
@@ -36,18 +46,56 @@ LogState& state() {
 // Set while this thread is inside a listener.
 thread_local bool insideListener = false;
 
+// The one place the log file is opened: a regular file only (a FIFO or a
+// device in its place is moved aside), for appending at its end. -1 when it
+// cannot be, with `problem` and `movedAside` telling why.
+int openLogFile(const std::filesystem::path& file, std::string* problem, std::filesystem::path* movedAside) {
+    return openRegularFileForAppend(file, problem, movedAside);
+}
+
+// Moves a full log aside (over the previous one) and starts an empty one.
+// Under the log's lock. False when the file cannot be reopened.
+bool startNewFile(LogState& log) {
+    ::close(log.file);
+    log.file = -1;
+    std::error_code failure;
+    std::filesystem::rename(log.path, logPreviousFile(log.path), failure);
+    // Could not move it: the bound still holds, the old lines go.
+    if (failure) std::filesystem::resize_file(log.path, 0, failure);
+    log.bytes = 0;
+    std::string problem;
+    std::filesystem::path movedAside;
+    log.file = openLogFile(log.path, &problem, &movedAside);
+    return log.file >= 0;
+}
+
 void printLine(LogState& log, LogLevel level, std::string_view text) {
     std::lock_guard lock(log.mutex);
     if (level >= log.stderrLevel) {
-        std::string line = std::string("[") + logLevelName(level) + "] ";
+        std::string line;
+        if (log.programName.empty()) {
+            line = std::string("[") + logLevelName(level) + "] ";
+        } else {
+            line = log.programName + ": ";
+            if (level != LogLevel::Info) line += std::string(logLevelName(level)) + ": ";
+        }
         line.append(text);
         line.push_back('\n');
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
-    if (log.file.is_open()) {
-        log.file << logLevelName(level) << ": " << text << '\n';
-        log.file.flush();
-        log.file.clear();  // a full disk loses this line, not every later one
+    if (log.file >= 0) {
+        std::string line = logTimestamp() + " " + logLevelName(level) + ": ";
+        line.append(text);
+        line.push_back('\n');
+        if (log.bytes > 0 && log.bytes + line.size() > log.maxBytes && !startNewFile(log)) return;
+        // One write a line; a full disk loses this line, not every later one.
+        for (size_t done = 0; done < line.size();) {
+            const ssize_t wrote = ::write(log.file, line.data() + done, line.size() - done);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            done += static_cast<size_t>(wrote);
+        }
+        log.bytes += line.size();
     }
 }
 
@@ -105,24 +153,55 @@ void setLogStderrLevel(LogLevel minimum) {
     log.stderrLevel = minimum;
 }
 
-void setLogFile(const std::filesystem::path& file) {
+void setLogProgramName(std::string_view name) {
     LogState& log = state();
-    bool opened = true;
-    errno = 0;
+    std::lock_guard lock(log.mutex);
+    log.programName = name;
+}
+
+std::filesystem::path logPreviousFile(const std::filesystem::path& file) {
+    std::filesystem::path previous = file;
+    previous.replace_filename(file.stem().string() + ".1" + file.extension().string());
+    return previous;
+}
+
+std::string logTimestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+void setLogFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    LogState& log = state();
+    std::string problem;
+    std::filesystem::path movedAside;
+    int opened = -1;
+    if (!file.empty()) opened = openLogFile(file, &problem, &movedAside);
+    bool full = false;
     {
         std::lock_guard lock(log.mutex);
-        if (log.file.is_open()) log.file.close();
-        log.file.clear();
-        if (!file.empty()) {
-            log.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
-            opened = log.file.is_open();
-        }
+        if (log.file >= 0) ::close(log.file);
+        log.file = opened;
+        log.path = file;
+        log.maxBytes = maxBytes;
+        log.bytes = 0;
+        struct stat st {};
+        if (opened >= 0 && ::fstat(opened, &st) == 0) log.bytes = static_cast<std::uintmax_t>(st.st_size);
+        // Full from earlier runs: this run starts the new file.
+        if (opened >= 0 && log.bytes >= maxBytes) full = !startNewFile(log);
     }
-    if (!opened) {
-        int openErrno = errno;
-        logError("log: cannot open log file '" + file.string() + "': " + std::strerror(openErrno) +
+    if (!movedAside.empty())
+        logError("log: '" + file.string() + "' was not a file; moved it to '" + movedAside.string() + "'");
+    if (!file.empty() && (opened < 0 || full))
+        logError("log: cannot open log file '" + file.string() + "': " + (full ? "it cannot be started again" : problem) +
                  "; logging to stderr only");
-    }
 }
 
 int addLogListener(LogListener listener) {

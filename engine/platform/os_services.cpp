@@ -150,9 +150,11 @@ void openLink(const std::string& link) {
 OsServices::~OsServices() = default;
 
 bool OsServices::acceptUrl(const std::string& url) {
+    openProblem_.clear();
     if (!isOpenableUrl(url)) {
         logWarning("os: refused to open '" + url +
                    "': only http and https links with a host, and files inside the game's content folder, are opened");
+        openProblem_ = "not a link the game opens";
         return false;
     }
     if (openedUrls_.size() == kOpenedUrlsKept) openedUrls_.erase(openedUrls_.begin());

@@ -44,6 +44,10 @@ public:
     virtual void setMultiTouch(bool multiTouch);
     virtual void share(const std::string& subject, const std::string& text);
 
+    // Why the last openUrl did not reach an opener (refused, or no program
+    // to open links with); empty when it went out. An opener that starts and
+    // then fails is not known here.
+    const std::string& openProblem() const { return openProblem_; }
     bool quitRequested() const { return quitRequested_; }
     bool keepAwake() const { return keepAwake_; }
     bool multiTouch() const { return multiTouch_; }
@@ -60,12 +64,14 @@ protected:
     // The check, record and listener call of openUrl; false when refused.
     // Overrides call this and open the URL only when it returns true.
     bool acceptUrl(const std::string& url);
+    void setOpenProblem(std::string why) { openProblem_ = std::move(why); }
 
 private:
     bool quitRequested_ = false;
     bool keepAwake_ = false;
     bool multiTouch_ = false;
     std::vector<std::string> openedUrls_;
+    std::string openProblem_;
 };
 
 // The process-wide services; a headless OsServices until setOs installs another.

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/data_file.h"
 #include "engine/platform/log.h"
 #include "engine/serial/json_input.h"
 
@@ -45,21 +46,46 @@ std::string shortShown(const nlohmann::json& value) {
     return shown;
 }
 
-// Never replaces an earlier damaged copy: "<file>.damaged", then ".damaged.1", ...
-std::filesystem::path freeDamagedName(const std::filesystem::path& file) {
-    std::filesystem::path candidate = file;
-    candidate += ".damaged";
-    for (int number = 1;; ++number) {
-        std::error_code ignored;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored))) return candidate;
-        candidate = file;
-        candidate += ".damaged." + std::to_string(number);
+// The values of a settings text; nullopt with `problem` set when any is bad.
+std::optional<std::map<std::string, int>> valuesOf(const std::string& text, const std::string& what,
+                                                   std::string& problem) {
+    std::string error;
+    std::optional<nlohmann::json> document = parseJson(text, what, error);
+    if (!document) {
+        std::string_view detail = error;
+        if (const std::string named = what + ": "; detail.starts_with(named)) detail.remove_prefix(named.size());
+        problem = "it is not valid JSON within the limits: " + std::string(detail);
+        return std::nullopt;
     }
+    if (!document->is_object()) {
+        problem = "it is not a JSON object";
+        return std::nullopt;
+    }
+    // Half a damaged file is not trusted: one bad value rejects them all.
+    std::map<std::string, int> loaded;
+    for (const auto& [key, value] : document->items()) {
+        std::optional<int> number = asInt32(value);
+        if (!number) {
+            problem = "the value of \"" + key + "\" is " + shortShown(value) + ", not a whole number in int32 range";
+            return std::nullopt;
+        }
+        loaded.emplace(key, *number);
+    }
+    return loaded;
 }
+
+constexpr std::chrono::seconds kFirstBackoff{1}, kLongestBackoff{64};
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+SettingsStore::SettingsStore(std::filesystem::path file, Access access)
+    : file_(std::move(file)), readOnly_(access == Access::ReadOnly) {
+    load();
+}
+
+SettingsStore::~SettingsStore() {
+    if (unsaved_) save();
+}
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -72,82 +98,98 @@ void SettingsStore::setInt(const std::string& key, int value) {
         if (it->second == value && !unsaved_) return;
         it->second = value;
     }
-    save();
+    changed();
 }
 
 bool SettingsStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void SettingsStore::deleteKey(const std::string& key) {
     if (values_.erase(key) == 0 && !unsaved_) return;
-    save();
+    changed();
 }
 
 void SettingsStore::deleteAll() {
     values_.clear();
+    changed();
+}
+
+void SettingsStore::changed() {
+    if (unsaved_ && std::chrono::steady_clock::now() < retryAt_) return;  // kept in memory for now
     save();
 }
 
 bool SettingsStore::save() {
-    if (file_.empty()) return true;
+    if (file_.empty() || readOnly_) return true;  // in memory only, as asked
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : values_) object[key] = value;
     std::string error;
-    if (!writeFileAtomically(file_, object.dump(2) + "\n", &error)) {
+    if (!writeFileKeepingGenerations(file_, object.dump(2) + "\n", kGenerations, &error)) {
+        const int problem = errno;
         unsaved_ = true;
-        logError("settings: cannot save '" + file_.string() + "', keeping the values in memory: " + error);
+        backoff_ = backoff_.count() == 0 ? kFirstBackoff : std::min(backoff_ * 2, kLongestBackoff);
+        retryAt_ = std::chrono::steady_clock::now() + backoff_;
+        // The same failure again and again is one line in the log.
+        if (problem != lastProblem_)
+            logError("settings: cannot save '" + file_.string() + "', keeping the values in memory and trying again later: " +
+                     error);
+        lastProblem_ = problem;
         return false;
     }
+    if (lastProblem_ != 0) logInfo("settings: saved '" + file_.string() + "' again");
     unsaved_ = false;
+    lastProblem_ = 0;
+    backoff_ = std::chrono::seconds{0};
     return true;
 }
 
 void SettingsStore::load() {
-    std::error_code failure;
-    if (!std::filesystem::exists(file_, failure)) return;
-    // One that cannot be opened is not damaged: it stays where it is.
-    if (!std::ifstream(file_, std::ios::binary)) {
-        logError("settings: cannot read '" + file_.string() + "', starting empty: " +
-                 std::generic_category().message(errno));
+    const DataFileRead read = readDataFile(file_, kMaxBytes);
+    std::string problem;
+    switch (read.state) {
+        case DataFileState::Missing:
+            break;
+        case DataFileState::Unreadable:
+            // One that cannot be opened is not damaged: it stays where it is.
+            logError("settings: cannot read '" + file_.string() + "', starting empty: " + read.problem);
+            return;
+        case DataFileState::NotRegular:
+        case DataFileState::TooLarge:
+            problem = read.problem;
+            break;
+        case DataFileState::Read:
+            if (std::optional<std::map<std::string, int>> values = valuesOf(read.text, file_.string(), problem)) {
+                values_ = std::move(*values);
+                return;
+            }
+            break;
+    }
+    if (readOnly_) {
+        if (!problem.empty()) logError("settings: '" + file_.string() + "' is damaged (" + problem + "); starting empty");
         return;
     }
-
-    // The progress file's limits: a settings file is no bigger or deeper.
-    std::string error;
-    std::optional<nlohmann::json> document = readJsonFile(file_, error);
-    if (!document) {
-        // The helper's error starts with the path, which the line names already.
-        std::string_view detail = error;
-        if (const std::string named = file_.string() + ": "; detail.starts_with(named))
-            detail.remove_prefix(named.size());
-        return setDamagedFileAside("it is not valid JSON within the limits: " + std::string(detail));
-    }
-    if (!document->is_object()) return setDamagedFileAside("it is not a JSON object");
-
-    // Half a damaged file is not trusted: one bad value rejects them all.
-    std::map<std::string, int> loaded;
-    for (const auto& [key, value] : document->items()) {
-        std::optional<int> number = asInt32(value);
-        if (!number) {
-            return setDamagedFileAside("the value of \"" + key + "\" is " + shortShown(value) +
-                                       ", not a whole number in int32 range");
+    if (!problem.empty()) setDamagedFileAside(problem);
+    // Missing or refused: the newest good generation, if any.
+    for (int g = 1; g <= kGenerations; ++g) {
+        const DataFileRead older = readDataFile(generationFile(file_, g), kMaxBytes);
+        if (older.state != DataFileState::Read) continue;
+        std::string olderProblem;
+        if (std::optional<std::map<std::string, int>> values = valuesOf(older.text, older.file.string(), olderProblem)) {
+            values_ = std::move(*values);
+            logWarning("settings: restored from '" + older.file.string() + "' of " + fileTimeText(older.file));
+            save();
+            return;
         }
-        loaded.emplace(key, *number);
     }
-    values_ = std::move(loaded);
 }
 
 void SettingsStore::setDamagedFileAside(const std::string& problem) {
-    const std::filesystem::path aside = freeDamagedName(file_);
-    std::error_code failure;
-    std::filesystem::rename(file_, aside, failure);
-    if (failure) {
-        logError("settings: '" + file_.string() + "' is damaged (" + problem +
-                 "); starting empty, and it could not be moved to '" + aside.string() +
-                 "': " + failure.message());
+    std::filesystem::path aside;
+    std::string error;
+    if (!moveAside(file_, &aside, &error)) {
+        logError("settings: '" + file_.string() + "' is damaged (" + problem + "); starting empty, and " + error);
         return;
     }
-    logError("settings: '" + file_.string() + "' is damaged (" + problem + "); starting empty, kept it as '" +
-             aside.string() + "'");
+    logError("settings: '" + file_.string() + "' is damaged (" + problem + "); kept it as '" + aside.string() + "'");
 }
 
 }  // namespace engine

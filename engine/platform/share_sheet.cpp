@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/core/asset.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/gfx/ui/button.h"
 #include "engine/gfx/ui/image.h"
+#include "engine/gfx/texture.h"
 #include "engine/gfx/ui/text.h"
 #include "engine/gfx/ui/ui_rect.h"
 #include "engine/platform/log.h"
@@ -25,6 +27,19 @@ constexpr Color kQuiet{0xD9 / 255.0f, 0xC8 / 255.0f, 0xF5 / 255.0f, 1};
 constexpr Color kPlum{0x4A / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
+ShareSheetArt& art() {
+  static ShareSheetArt shared;
+  return shared;
+}
+
+// The picture when there is one, else the plain colour.
+Image& paint(GameObject& o, const std::string& picture, Color plain) {
+  Image& image = o.addComponent<Image>();
+  if (!picture.empty() && Asset<Texture>(picture).get()) image.setSprite(Asset<Texture>(picture));
+  else image.setColor(plain);
+  return image;
+}
+
 GameObject& box(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
   GameObject& o = parent.createChild(name);
   o.setLocalPosition({at.x, at.y, 0});
@@ -42,9 +57,9 @@ Text& label(GameObject& o, const std::string& words, int32_t size, bool bold, Co
   return t;
 }
 
-Button& pill(GameObject& card, const char* name, float x, Color fill, Color textColor) {
-  GameObject& o = box(card, name, {x, -185}, {320, 100});
-  o.addComponent<Image>().setColor(fill);
+Button& pill(GameObject& card, const char* name, float x, const std::string& picture, Color fill, Color textColor) {
+  GameObject& o = box(card, name, {x, -190}, {340, 104});
+  paint(o, picture, fill).setRaycastTarget(true);
   Button& b = o.addComponent<Button>();
   GameObject& text = box(o, "Label", {0, 0}, {300, 90});
   label(text, name, 44, true, textColor);
@@ -52,6 +67,8 @@ Button& pill(GameObject& card, const char* name, float x, Color fill, Color text
 }
 
 }  // namespace
+
+void setShareSheetArt(ShareSheetArt pictures) { art() = std::move(pictures); }
 
 bool copyToClipboard(const std::string& text) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
@@ -78,18 +95,21 @@ GameObject& showShareSheet(Engine& engine, const std::string& subject, const std
   backdrop.addComponent<Image>().setColor(kBackdrop);
   backdrop.addComponent<Button>().addListener(close);  // a tap beside the card closes it, as a system sheet does
 
-  GameObject& card = box(root, "Card", {0, 0}, {1040, 580});
-  card.addComponent<Image>().setColor(kCard);
-  label(box(card, "Subject", {0, 190}, {960, 120}), subject, 72, true, kPlum);
-  label(box(card, "Text", {0, 25}, {940, 200}), text, 34, false, kPlum);
+  // The game's panel: the subject on the card's title band, the text in a
+  // field of its own, the two buttons on pills.
+  GameObject& card = box(root, "Card", {0, 0}, {1000, 600});
+  paint(card, art().card, kCard).setRaycastTarget(true);
+  label(box(card, "Subject", {0, 222}, {900, 90}), subject, 60, true, kPlum).setAlignment(TextAlignment::MiddleCenter);
+  GameObject& field = box(card, "Field", {0, 30}, {820, 150});
+  paint(field, art().field, kWhite);
+  label(box(card, "Text", {0, 30}, {760, 130}), text, 38, false, kPlum).setAlignment(TextAlignment::MiddleCenter);
 
-  // The pills' names are their labels' ids: N_ puts them in the template.
-  Button& copy = pill(card, N_("Copy"), -180, kAccent, kWhite);
+  Button& copy = pill(card, N_("Copy"), -190, art().accent, kAccent, kWhite);
   Text& copyLabel = *copy.gameObject().find("Label")->getComponent<Text>();
   copy.addListener([text, &copyLabel] {
     if (copyToClipboard(text)) copyLabel.setText(N_("Copied"));
   });
-  pill(card, N_("Close"), 180, kQuiet, kPlum).addListener(close);
+  pill(card, N_("Close"), 190, art().quiet, kQuiet, kPlum).addListener(close);
   return root;
 }
 

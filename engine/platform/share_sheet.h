@@ -15,6 +15,17 @@ namespace engine {
 class Engine;
 class GameObject;
 
+// The pictures the panel is drawn with (content paths of the game's own
+// panel card, pills and field); an empty one, or one that cannot be
+// loaded, draws as a plain rounded-off colour. Set once by the game.
+struct ShareSheetArt {
+  std::string card;    // a card with a title band across its top
+  std::string field;   // the box the shared text sits in
+  std::string accent;  // Copy, the main action
+  std::string quiet;   // Close
+};
+void setShareSheetArt(ShareSheetArt art);
+
 // Puts `text` on the system clipboard. False, with a warning, when there is
 // no clipboard (no video subsystem, as in headless runs).
 bool copyToClipboard(const std::string& text);

@@ -3,6 +3,10 @@
 // draws nothing.
 #pragma once
 
+#include "engine/gfx/window_manager.h"
+
+#include <optional>
+
 #include <string>
 
 namespace engine {
@@ -33,6 +37,10 @@ class Frontend {
   // True when the frame that just ended was presented with the display's
   // vsync, so it is paced already and the runner need not sleep.
   virtual bool pacedThisFrame() const { return false; }
+  // Where the window's drawing area is on the screen, as the window system
+  // has it; nullopt without a window or where it cannot be asked. For the
+  // trace's "window" lines.
+  virtual std::optional<ScreenRect> windowOnScreen() const { return std::nullopt; }
   // Writes the last drawn frame to a PNG file.
   virtual bool screenshot(const std::string& file, std::string& error) = 0;
   virtual void close() = 0;

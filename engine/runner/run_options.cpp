@@ -29,10 +29,18 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    } else if (a == "--version") {
+      o.version = true;
+      return o;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--plain-drawing") {
       o.plainDrawing = true;
+    } else if (a == "--without-saving") {
+      o.withoutSaving = true;
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
     } else if (a == "--fps") {
@@ -106,6 +114,42 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
     }
   }
   return o;
+}
+
+std::string usageText(const std::string& program) {
+  return "Usage: " + program + R"( [OPTION]...
+Snip & Style, a hair salon and fashion game. Without options it opens in a
+window and plays; progress is saved in the data folder.
+
+  -h, --help            show this help and exit
+      --version         show the version and exit
+      --data-dir DIR    keep progress, settings and the log in DIR
+                        (default: $XDG_DATA_HOME/snip-and-style, else
+                        ~/.local/share/snip-and-style)
+      --pictures-dir DIR  save the photos in DIR
+      --window WxH      open the window at this size (default 1280x720)
+
+Options for tests and scripted plays:
+      --headless        no window, silent audio, manual clock
+      --fixed-step      a window run on the manual clock
+      --fps N           frame rate of the manual clock (default 60)
+      --frames N        stop after N frames
+      --seconds S       stop after S seconds
+      --scene NAME      start at this scene
+      --seed N          seed of the random source
+      --script FILE     timed input steps (JSON)
+      --trace FILE      JSON lines of what happened (- for standard output)
+      --dump FILE       the active scene as JSON at the end
+      --content DIR     another content folder
+      --ads FILE        how the simulated ad network behaves (JSON)
+      --feed-base URL   where the "More games" feed is fetched from (https)
+      --feed-ca FILE    a certificate trusted for the feed
+      --plain-drawing   draw every frame the plain, slow way
+
+Exit status: 0 at a normal end, 1 when the game cannot start (no display,
+no content, a broken first scene), 2 for bad options, a bad script or a bad
+ads file, 3 when a script step finds nothing.
+)";
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// The executable's options. The test options let whole plays run from
-// outside the process:
+// The executable's options. -h/--help and --version answer and end the run.
+// The test options let whole plays run from outside the process:
 //   --headless            no window, silent audio, manual clock
 //   --fps N               frame rate of the manual clock (default 60)
 //   --fixed-step          a window run on the manual clock too: each frame
@@ -35,6 +35,8 @@ inline constexpr double kMaxRunSeconds = 24 * 60 * 60;
 inline constexpr int64_t kMaxRunFrames = static_cast<int64_t>(kMaxRunSeconds) * 1000;
 
 struct RunOptions {
+  bool help = false;     // -h, --help: the usage, on standard output
+  bool version = false;  // --version
   bool headless = false;
   bool fixedStep = false;
   int fps = 60;
@@ -55,6 +57,9 @@ struct RunOptions {
   std::string feedBase;
   std::string feedCa;
   bool plainDrawing = false;
+  // With another copy running on the data folder: play anyway, reading the
+  // files but writing none (--without-saving).
+  bool withoutSaving = false;
 };
 
 // --feed-base and --feed-ca as the game reads them: a single instance of the
@@ -65,7 +70,11 @@ struct FeedOptions {
   std::string caFile;
 };
 
-// Parses argv (without argv[0]). On a bad option returns nullopt and sets `error`.
+// Parses argv (without argv[0]). On a bad option returns nullopt and sets
+// `error`. -h, --help and --version end the parsing: what follows is not read.
 std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error);
+
+// What --help prints, for the program called `program`.
+std::string usageText(const std::string& program);
 
 }  // namespace engine

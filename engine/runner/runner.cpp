@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "engine/platform/installed_content.h"
 #include "engine/i18n/language_choice.h"
 #include "engine/platform/log.h"
+#include "engine/platform/off_thread.h"
 #include "engine/platform/os_services.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/random.h"
@@ -43,6 +45,7 @@ Runner::~Runner() {
   if (frontend_) frontend_->close();
   frontend_.reset();
   engine_.reset();
+  waitForOffThreadJobs();  // a photo still being written is not cut short
 }
 
 void Runner::endWith(int status, const std::string& why) {
@@ -107,12 +110,40 @@ void Runner::hookAppKeys() {
 
 bool Runner::start() {
   const std::filesystem::path data = resolveDataFolder(options_.dataDir, setup_.gameId);
-  ProcessContext::reset(data);
+  // One copy at a time writes the folder, or the last writer wins.
+  bool savesOff = false;
+  std::string lockProblem;
+  if (ensureFolder(data, &lockProblem)) {
+    switch (lock_.take(data, &lockProblem)) {
+      case InstanceLock::Outcome::Taken:
+        break;
+      case InstanceLock::Outcome::HeldByAnother:
+        if (options_.withoutSaving) {
+          savesOff = true;
+          logWarning("another copy of the game is running on '" + data.string() +
+                     "': playing without saving (--without-saving)");
+          break;
+        } else {
+          logError("the game is already running on '" + data.string() +
+                   "'; close the other copy first (or start this one with --without-saving to play without saving)");
+          if (!options_.headless && setup_.tellPlayer)
+            setup_.tellPlayer("The game is already running in another window.\nClose it first, then start the game again.");
+          status_ = 1;
+          over_ = true;
+          return false;
+        }
+      case InstanceLock::Outcome::Failed:
+        logWarning("instance lock: " + lockProblem + "; playing on without it");
+        break;
+    }
+  }
+  ProcessContext::reset(data, savesOff);
   ProcessContext::current().single<PicturesFolder>().path = resolvePicturesFolder(
       {options_.picturesDir, options_.headless || options_.fixedStep, data,
        setup_.picturesSubfolder.empty() ? setup_.gameId : setup_.picturesSubfolder});
   ProcessContext::current().single<FeedOptions>() = {options_.feedBase, options_.feedCa};
-  setLogFile(data / "log.txt");
+  if (!savesOff) setLogFile(data / "log.txt");
+  logRunHeader();
   // --content, else an installed copy's own content, else the build's.
   if (!options_.content.empty()) {
     setContentRoot(options_.content);
@@ -126,9 +157,7 @@ bool Runner::start() {
 
   std::string error;
   if (!options_.trace.empty() && !trace_.open(options_.trace, error)) {
-    std::cerr << error << "\n";
-    status_ = 2;
-    over_ = true;
+    endWith(2, error);
     return false;
   }
 
@@ -148,7 +177,6 @@ bool Runner::start() {
     if (std::optional<nlohmann::json> doc = readJsonFile(options_.adsConfig, adsError))
       config = adnet::parseNetworkConfig(*doc, adsError);
     if (!config) {
-      std::cerr << "bad ads file " << options_.adsConfig << ": " << adsError << "\n";
       endWith(2, "bad ads file " + options_.adsConfig + ": " + adsError);
       return false;
     }
@@ -162,7 +190,6 @@ bool Runner::start() {
     std::optional<std::vector<ScriptStep>> steps;
     if (text) steps = parseScript(*text, scriptError);
     if (!steps) {
-      std::cerr << "bad script " << options_.script << ": " << scriptError << "\n";
       endWith(2, "bad script " + options_.script + ": " + scriptError);
       return false;
     }
@@ -171,19 +198,21 @@ bool Runner::start() {
 
   if (setup_.makeFrontend) frontend_ = setup_.makeFrontend(options_);
   if (frontend_ && !frontend_->open(*engine_, options_, error)) {
-    logWarning("no display: " + error + "; running without drawing");
+    // A player's run with nothing to show it on ends, rather than playing
+    // unseen until killed.
     frontend_.reset();
+    endWith(1, error);
+    return false;
   }
 
   const std::string buildFile = (contentRoot() / "scenes" / "build.json").string();
   if (!std::filesystem::exists(buildFile) || !engine_->scenes().loadBuildList(buildFile) ||
       engine_->scenes().buildList().empty()) {
-    endWith(0, "no scene to show: the build's scene list is empty");
+    endWith(1, "no scene to show: no scene list in " + buildFile + " (is the content folder right?)");
     return false;
   }
   if (!options_.scene.empty()) {
     if (engine_->scenes().buildIndexOf(options_.scene) < 0) {
-      std::cerr << "--scene: '" << options_.scene << "' is not in the build\n";
       endWith(2, "--scene: '" + options_.scene + "' is not in the build");
       return false;
     }
@@ -285,6 +314,7 @@ bool Runner::frame() {
   engine_->step();  // presents the frame at its end
   const auto worked = FramePacer::Clock::now();
   noteFirstFrame();
+  traceWindowArea();
   if (os().quitRequested()) {
     // The player asked to quit (window closed, Ctrl+Q, a menu's Exit): the
     // game saves what it holds before the run ends.
@@ -301,10 +331,12 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   const auto work = worked - began;
   work_.add(engine_->frame(), work, pacer_->interval());
   if (work > pacer_->interval()) {
-    // Which frames showed late, for a measurement to tell a scene's loading
-    // from its play.
+    // Each frame that showed late, and in which scene, so any scripted play
+    // can be checked for hitches (and a scene's loading told from its play).
     const double ms = std::chrono::duration<double, std::milli>(work).count();
-    trace_.write({{"event", "frame-over"}, {"workMs", std::round(ms * 1000) / 1000}});
+    trace_.write({{"event", "late-frame"},
+                  {"ms", std::round(ms * 1000) / 1000},
+                  {"scene", engine_->scenes().activeSceneName()}});
   }
   if (over_) return;
   const bool trusted = pacer_->trustsDisplay();
@@ -312,6 +344,14 @@ void Runner::pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_p
   if (trusted && !pacer_->trustsDisplay())
     logInfo("frame pacing: the display's vsync does not hold frames back; the clock paces them");
   std::this_thread::sleep_until(next);
+}
+
+void Runner::traceWindowArea() {
+  if (!trace_.enabled() || !frontend_) return;
+  const std::optional<ScreenRect> area = frontend_->windowOnScreen();
+  if (!area || area == windowArea_) return;
+  windowArea_ = area;
+  trace_.write({{"event", "window"}, {"x", area->x}, {"y", area->y}, {"w", area->w}, {"h", area->h}});
 }
 
 void Runner::noteFirstFrame() {
@@ -355,13 +395,39 @@ int Runner::run() {
   return finish();
 }
 
+void Runner::logRunHeader() {
+  const std::string name = setup_.gameId.empty() ? std::string("game") : setup_.gameId;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[64];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S %z", &local);
+  logInfo("---- " + name + " " + (setup_.version.empty() ? std::string("(no version)") : setup_.version) +
+          ", run started " + date + (options_.headless ? ", headless" : options_.fixedStep ? ", fixed step" : "") +
+          " ----");
+}
+
 int runFromCommandLine(int argc, char** argv, GameSetup setup) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  // Messages carry the name the program was started by: snip-and-style
+  // when installed, salon in the build folder.
+  std::string program = argc > 0 && argv[0] && *argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
+  if (program.empty()) program = setup.gameId;
+  setLogProgramName(program);
+  std::vector<std::string> args(argc > 1 ? argv + 1 : argv, argv + argc);
   std::string error;
   std::optional<RunOptions> options = parseRunOptions(args, error);
   if (!options) {
-    std::cerr << "salon: " << error << "\n";
+    std::cerr << program << ": " << error << "\nTry '" << program << " --help' for the options.\n";
     return 2;
+  }
+  if (options->help) {
+    std::cout << usageText(program);
+    return std::cout.flush() ? 0 : 1;
+  }
+  if (options->version) {
+    std::cout << (setup.displayName.empty() ? setup.gameId : setup.displayName) << " "
+              << (setup.version.empty() ? "(no version)" : setup.version) << "\n";
+    return std::cout.flush() ? 0 : 1;
   }
   Runner runner(std::move(*options), std::move(setup));
   return runner.run();

@@ -11,11 +11,13 @@
 // a frame, with "monotonic" (steady_clock seconds); "frame-over" for each
 // frame whose work (from its start through the present, without the pacing
 // sleep) took longer than the frame interval, with "workMs"; and on "end",
-// "slowestFrameMs", "slowestFrame" and "framesOver".
+// "slowestFrameMs", "slowestFrame" and "framesOver"; "window" with x, y, w, h
+// whenever the window's drawing area moves or changes size on the screen.
 //
-// Exit status: 0 at a normal end, 1 when the game cannot start (its first
-// scene is broken), 2 for bad options or a bad script, 3 when a script
-// step's selector finds nothing.
+// Exit status: 0 at a normal end, 1 when the game cannot start (no display
+// for a window run, no scene list, its first scene is broken), 2 for bad
+// options or a bad script, 3 when a script step's selector finds nothing.
+// Each error is told once, on standard error through the log.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/frame_pacer.h"
+#include "engine/platform/instance_lock.h"
 #include "engine/runner/frame_work.h"
 #include "engine/runner/frontend.h"
 #include "engine/runner/run_options.h"
@@ -40,6 +43,11 @@ struct GameSetup {
   std::function<void()> registerTypes; // one line per component type
   std::function<std::unique_ptr<Frontend>(const RunOptions&)> makeFrontend;  // null: draw nothing
   std::string picturesSubfolder;       // the game's folder among the player's pictures; empty: gameId
+  std::string displayName;             // the game's name for people (--version); empty: gameId
+  std::string version;                 // --version and the log's run header
+  // Tells the player something before any window opens (a message box);
+  // null or headless: standard error only.
+  std::function<void(const std::string& text)> tellPlayer;
 };
 
 class Runner {
@@ -71,12 +79,17 @@ class Runner {
   void endWith(int status, const std::string& why);
   // The "first-frame" trace line, once the renderer has drawn a frame.
   void noteFirstFrame();
+  // A "window" trace line whenever the window's area on the screen changes
+  // (as the window system has it: where the player sees it).
+  void traceWindowArea();
   // A window run on the wall clock: records the frame's work and sleeps
   // until the next frame is due.
   void pace(FramePacer::Clock::time_point began, FramePacer::Clock::time_point worked);
   void hookTrace();
   // Full screen (F11, Alt+Return) and quit (Ctrl+Q), whatever the screen.
   void hookAppKeys();
+  // The lines that open each run's part of the log.
+  void logRunHeader();
 
   RunOptions options_;
   GameSetup setup_;
@@ -91,7 +104,9 @@ class Runner {
   std::optional<FramePacer> pacer_;  // set for window runs on the wall clock
   FrameWork work_;
   bool firstFrameWritten_ = false;
+  std::optional<ScreenRect> windowArea_;
   int logListener_ = 0;
+  InstanceLock lock_;  // held for the whole run
   int status_ = 0;
   bool over_ = false;
   bool finished_ = false;

@@ -1,7 +1,8 @@
 #include "engine/serial/json_input.h"
 
-#include <fstream>
 #include <system_error>
+
+#include "engine/platform/data_file.h"
 
 namespace engine {
 
@@ -75,6 +76,12 @@ std::optional<nlohmann::json> parseJson(std::string_view text, const std::string
             std::to_string(at) + ")";
     return std::nullopt;
   }
+  // JSON has no place for a raw NUL (not even in a string), and the parser
+  // would take one as the end of the text, accepting whatever follows it.
+  if (size_t at = text.find('\0'); at != std::string_view::npos) {
+    error = what + ": a NUL byte at byte " + std::to_string(at) + ", which JSON does not allow";
+    return std::nullopt;
+  }
   try {
     // Throwing mode on purpose: with exceptions off the library still turns
     // 1e400 into an error, but says nothing about where or why.
@@ -90,39 +97,23 @@ std::optional<nlohmann::json> parseJson(std::string_view text, const std::string
 std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, std::string& error,
                                            const JsonLimits& limits) {
   const std::string what = file.string();
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    error = what + ": cannot read it (" + ec.message() + ")";
-    return std::nullopt;
-  }
-  if (size > limits.maxBytes) {
-    error = what + ": " + std::to_string(size) + " bytes, more than the limit of " +
-            std::to_string(limits.maxBytes);
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = what + ": cannot open it";
-    return std::nullopt;
-  }
-  // Chunks, stopping one chunk past the limit: a file that grew since its
-  // size was taken is still refused, and never read whole.
-  std::string text;
-  text.reserve(static_cast<size_t>(size));
-  char chunk[64 * 1024];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > limits.maxBytes) {
-      error = what + ": more than the limit of " + std::to_string(limits.maxBytes) + " bytes";
+  // Only a regular file, and one over the limit is refused unread.
+  const DataFileRead read = readDataFile(file, limits.maxBytes);
+  switch (read.state) {
+    case DataFileState::Read:
+      return parseJson(read.text, what, error, limits);
+    case DataFileState::TooLarge:
+      error = what + ": " + read.problem + " (the limit is " + std::to_string(limits.maxBytes) + " bytes)";
       return std::nullopt;
-    }
+    case DataFileState::NotRegular:
+      error = what + ": it is " + read.problem + ", not a file";
+      return std::nullopt;
+    case DataFileState::Missing:
+    case DataFileState::Unreadable:
+      break;
   }
-  if (in.bad()) {
-    error = what + ": cannot read it";
-    return std::nullopt;
-  }
-  return parseJson(text, what, error, limits);
+  error = what + ": cannot read it (" + read.problem + ")";
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -222,10 +222,10 @@ Routine ZorivUnicornGame_Mode2::TakeScreenShotNow() {
 // Out of the routine, so its frame does not hold the picture while it waits.
 void ZorivUnicornGame_Mode2::takePhoto() {
   const ScreenPhoto photo = captureScreenPhoto(Engine::current().service<Renderer>(), who());
-  // Kept first: a panel missing below must not cost her the photo.
-  const PlayerPhoto kept = keepPlayerPhoto(photo, localTimeOf(Engine::current().utcNow()), who());
-  if (!kept.file.empty()) lastKept_ = kept.file;
-  if (!kept.line.empty()) setTextIfSet(uIElements.photoSavedTo, kept.line);
+  // Kept first: a panel missing below must not cost her the photo. Encoded
+  // and written off the main thread; the panel shows it meanwhile.
+  keeping_ = PhotoKeeping::start(photo.texture, localTimeOf(Engine::current().utcNow()), who());
+  startRoutine(AwaitKept(keeping_));
   if (!photo.texture) return;
   releasePhoto();
   if (uIElements.screenShotImg) {
@@ -233,6 +233,21 @@ void ZorivUnicornGame_Mode2::takePhoto() {
     showIfSet(uIElements.SS_Panel, true);
   }
   _Taxture = photo.texture;
+}
+
+Routine ZorivUnicornGame_Mode2::AwaitKept(std::shared_ptr<PhotoKeeping> keeping) {
+  if (keeping->offThread()) {
+    do co_await nextFrame();
+    while (!keeping->ready());
+  }
+  showKept(*keeping);
+}
+
+void ZorivUnicornGame_Mode2::showKept(PhotoKeeping& keeping) {
+  const PlayerPhoto kept = keeping.finish();
+  if (keeping_.get() == &keeping) keeping_.reset();
+  if (!kept.file.empty()) lastKept_ = kept.file;
+  if (!kept.line.empty()) setTextIfSet(uIElements.photoSavedTo, kept.line);
 }
 
 void ZorivUnicornGame_Mode2::DownloadImage() { invoke("PictureSaved", kPhotoSeconds); }

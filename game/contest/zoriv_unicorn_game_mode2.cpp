@@ -1,5 +1,7 @@
 #include "game/contest/zoriv_unicorn_game_mode2.h"
 
+#include "game/dressup/photo_keeper.h"
+
 #include "engine/platform/log.h"
 #include "engine/platform/os_services.h"
 #include "game/ads/my_ads_manager.h"
@@ -66,6 +68,8 @@ void ZorivUnicornGame_Mode2::onEnable() {
 }
 
 void ZorivUnicornGame_Mode2::onDisable() {
+  // Switched off while her photo is still being written: where it went, or why not, is still told.
+  if (keeping_) showKept(*keeping_);
   if (MyAdsManager* ads = MyAdsManager::Instance())
     ads->onRewardedVideoAdCompletedEvent.unsubscribe(this,
                                                      &ZorivUnicornGame_Mode2::ZorivUniCornGame_OnRewardedVideoComplete);

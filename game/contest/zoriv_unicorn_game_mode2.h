@@ -46,6 +46,7 @@
 #include "game/screens/screen_exit.h"
 
 struct ContestCategory;
+class PhotoKeeping;
 
 class ZorivUnicornGame_Mode2 : public engine::Component {
   ENGINE_COMPONENT(ZorivUnicornGame_Mode2)
@@ -199,6 +200,8 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   void judgeStage(int32_t points, int32_t opponentPoints);
   void showWinner(bool won);
   void takePhoto();
+  engine::Routine AwaitKept(std::shared_ptr<PhotoKeeping> keeping);
+  void showKept(PhotoKeeping& keeping);
   void releasePhoto();
   void leave();
   std::string who() const;
@@ -208,6 +211,7 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   int32_t countUpsRunning_ = 0;
   bool submitted_ = false;
   std::filesystem::path lastKept_;
+  std::shared_ptr<PhotoKeeping> keeping_;  // her photo being written, until its line is shown
   ScreenExit exit_;
 
   // Names as scenes and logs write them (found by argument-dependent look-up).

@@ -14,6 +14,19 @@ void reportSaveProblem(SaveProblemKind kind) {
   if (kind != SaveProblemKind::None) ++state.started;
 }
 
+void reportProgressRestored(const std::string& when) {
+  SaveProblemState& state = saveProblem();
+  state.restoredAt = ++state.started;
+  state.restoredFrom = when;
+}
+
+std::string saveNoticeLine(const SaveProblemState& state) {
+  if (state.kind != SaveProblemKind::None) return saveProblemText(state.kind);
+  if (state.restoredAt == state.started)
+    return state.restoredFrom.empty() ? "Progress restored" : "Progress restored from " + state.restoredFrom;
+  return "";
+}
+
 void clearSaveProblem() { saveProblem().kind = SaveProblemKind::None; }
 
 SaveProblemKind saveProblemOf(int errorNumber) {
@@ -41,6 +54,8 @@ std::string saveProblemText(SaveProblemKind kind) {
       return N_("Progress can't be saved: the folder is read-only");
     case SaveProblemKind::DiskFull:
       return N_("Progress can't be saved: the disk is full");
+    case SaveProblemKind::OtherCopy:
+      return N_("Progress isn't saved: the game is running in another window");
     case SaveProblemKind::Other:
       break;
   }

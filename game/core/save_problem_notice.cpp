@@ -34,8 +34,8 @@ void SaveProblemNotice::update() {
   const SaveProblemState& problem = saveProblem();
   if (problem.started != seen_) {
     seen_ = problem.started;
-    if (problem.kind != SaveProblemKind::None) {
-      text_->setText(saveProblemText(problem.kind));
+    if (const std::string line = saveNoticeLine(problem); !line.empty()) {
+      text_->setText(line);
       card_->setActive(true);
       left_ = showFor;
       return;

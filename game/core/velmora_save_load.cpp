@@ -8,6 +8,7 @@
 
 #include "engine/core/process_context.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/data_file.h"
 #include "engine/platform/log.h"
 #include "engine/serial/json_input.h"
 #include "engine/serial/json_writer.h"
@@ -21,8 +22,6 @@ constexpr int kIndent = 2;
 // Far above any real record (a few kilobytes): the limit of every JSON file
 // the game reads. A larger file is damaged, and refused before it is read whole.
 const size_t kMaxFileBytes = engine::JsonLimits{}.maxBytes;
-// Copies kept aside are numbered; past this many something else is wrong.
-constexpr int kMaxDamagedCopies = 1000;
 
 struct SaveFilePath {
   std::string value;
@@ -45,31 +44,61 @@ void hold(std::string why, SaveProblemKind kind) {
   reportSaveProblem(kind);
 }
 
-// Keeps a damaged progress file for a person to look at, through the atomic
-// writer so a copy is whole or absent; never overwrites an earlier one.
-// False (with errno's kind in `kind`) when no copy could be kept.
-bool keepDamagedCopy(const std::filesystem::path& file, SaveProblemKind& kind) {
-  std::filesystem::path aside = file;
-  aside += ".damaged";
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
-    if (n > kMaxDamagedCopies) {
-      engine::logError("progress file: " + std::to_string(kMaxDamagedCopies) + " damaged copies are kept already");
-      kind = SaveProblemKind::Other;
-      return false;
-    }
-    aside = file;
-    aside += ".damaged." + std::to_string(n);
-  }
+// Moves a refused progress file aside by rename (never a copy, so a 2 GB
+// file or a device costs no disk). False (with errno's kind in `kind`) when
+// it could not be moved.
+bool setAside(const std::filesystem::path& file, SaveProblemKind& kind) {
+  std::filesystem::path aside;
   std::string error;
-  if (!engine::copyFileAtomically(file, aside, &error)) {
+  if (!engine::moveAside(file, &aside, &error)) {
+    // A disk or folder problem says so; anything else (a loop on the
+    // folder's path) means the file cannot be reached.
     kind = saveProblemOf(errno);
-    engine::logError("progress file: cannot keep the damaged file as " + aside.string() + ": " + error +
+    if (kind == SaveProblemKind::Other) kind = SaveProblemKind::Unreadable;
+    engine::logError("progress file: cannot move the refused file aside: " + error +
                      "; it stays where it is and is not saved over in this run");
     return false;
   }
-  engine::logError("progress file: the damaged file is kept as " + aside.string());
+  engine::logError("progress file: the refused file is kept as " + aside.string());
   return true;
+}
+
+// Applies the newest generation that reads whole onto `record`; its file, or
+// empty when none does.
+std::filesystem::path applyNewestGoodGeneration(const std::filesystem::path& file, SaveData& record) {
+  for (int g = 1; g <= engine::kGenerations; ++g) {
+    const engine::DataFileRead read = engine::readDataFile(engine::generationFile(file, g), kMaxFileBytes);
+    if (read.state == engine::DataFileState::Missing) continue;
+    if (read.state != engine::DataFileState::Read) {
+      engine::logWarning("progress file: generation " + read.file.string() + " passed over: " + read.problem);
+      continue;
+    }
+    SaveData copy = record;
+    const ProgressRead got = readProgressText(read.text, copy);
+    if (got.refused || !got.skipped.empty()) {
+      engine::logWarning("progress file: generation " + read.file.string() + " passed over: " +
+                         (got.refused ? got.refusal : "member skipped: " + got.skipped.front()));
+      continue;
+    }
+    record = std::move(copy);
+    return read.file;
+  }
+  return {};
+}
+
+// Another copy of the game owns the folder: its progress is read as it is
+// (or from its newest good generation), and this run never writes.
+void loadWithoutSaving(const std::filesystem::path& path) {
+  const engine::DataFileRead read = engine::readDataFile(path, kMaxFileBytes);
+  SaveData& live = SaveData::Instance();
+  SaveData copy = live;
+  const ProgressRead got = read.state == engine::DataFileState::Read ? readProgressText(read.text, copy)
+                                                                      : ProgressRead{true, read.problem, {}};
+  if (!got.refused && got.skipped.empty()) live = std::move(copy);
+  else if (SaveData older = live; !applyNewestGoodGeneration(path, older).empty()) live = std::move(older);
+  else if (!got.refused) live = std::move(copy);
+  live.settleNewMembers();
+  hold("another copy of the game is running", SaveProblemKind::OtherCopy);
 }
 
 }  // namespace
@@ -107,11 +136,11 @@ bool haveFile() {
 }
 }  // namespace
 
-void VELMORA_SaveLoad::SaveProgress() {
-  if (!haveFile()) return;
+bool VELMORA_SaveLoad::SaveProgress() {
+  if (!haveFile()) return false;
   if (const SavesHeld& h = savesHeld(); h.held) {
     engine::logWarning("progress file: not saved, " + h.why + "; progress stays in memory");
-    return;
+    return false;
   }
   SaveData& live = SaveData::Instance();
   SaveData progressOnly(live.LevelsUnlocked, live.Coins, live.Players, live.UniCornMode2Items,
@@ -123,15 +152,16 @@ void VELMORA_SaveLoad::SaveProgress() {
   live.hashOfSaveData = HashGenerator(serialise(progressOnly));
   const std::string text = serialise(live);
   std::string error;
-  if (!engine::writeFileAtomically(filePath(), text, &error)) {
+  if (!engine::writeFileKeepingGenerations(filePath(), text, engine::kGenerations, &error)) {
     // The file still holds the last good save; the next save tries again.
     const int failure = errno;
     live.hashOfSaveData = previousHash;
     engine::logError("progress file: cannot save: " + error);
     reportSaveProblem(saveProblemOf(failure));
-    return;
+    return false;
   }
   clearSaveProblem();
+  return true;
 }
 
 void VELMORA_SaveLoad::LoadProgress() {
@@ -142,55 +172,63 @@ void VELMORA_SaveLoad::LoadProgress() {
     return;
   }
   const std::filesystem::path path = filePath();
+  if (engine::ProcessContext::current().savesOff()) return loadWithoutSaving(path);
   engine::removeLeftoverTemporaryFiles(path.parent_path());
 
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    SaveData::Instance().settleNewMembers();
-    SaveProgress();
-    return;
-  }
-  if (ec) {
-    // A folder that cannot be searched, a symlink loop: the file may well
-    // hold progress, so it is not written over.
-    hold("the progress file cannot be reached (" + ec.message() + ")", SaveProblemKind::Unreadable);
-    engine::logError("progress file " + path.string() + " cannot be reached (" + ec.message() +
-                     "); progress stays in memory and is not saved over it in this run");
-    return;
-  }
-
-  std::string error;
-  bool tooLarge = false;
-  std::optional<std::string> text = engine::readWholeFile(path, &error, kMaxFileBytes, &tooLarge);
-  if (!text && !tooLarge) {
-    hold("the progress file cannot be read", SaveProblemKind::Unreadable);
-    engine::logError("progress file " + path.string() + " cannot be read (" + error +
-                     "); progress stays in memory and is not saved over it in this run");
-    return;
-  }
-
+  const engine::DataFileRead read = engine::readDataFile(path, kMaxFileBytes);
   SaveData& live = SaveData::Instance();
-  SaveData copy = live;
-  ProgressRead read;
-  if (text) read = readProgressText(*text, copy);
-  else read = {true, error, {}};
-  for (const std::string& member : read.skipped)
-    engine::logError("progress file " + path.string() + ": member skipped: " + member);
-  if (read.refused)
-    engine::logError("progress file " + path.string() + " cannot be used (" + read.refusal + "); keeping the progress held");
-  else
-    live = std::move(copy);
-  const bool settled = live.settleNewMembers();
-  if (!read.refused && read.skipped.empty()) {
-    engine::logInfo("progress file: " + path.string());
-    if (settled) SaveProgress();
+  SaveData restored = live;
+
+  if (read.state == engine::DataFileState::Unreadable) {
+    // It may well hold progress, so it is not written over; this run plays
+    // on from the newest good generation, in memory.
+    const std::filesystem::path from = applyNewestGoodGeneration(path, restored);
+    if (!from.empty()) live = std::move(restored);
+    live.settleNewMembers();
+    hold("the progress file cannot be read", SaveProblemKind::Unreadable);
+    engine::logError("progress file " + path.string() + " cannot be read (" + read.problem + "); " +
+                     (from.empty() ? std::string("progress starts over") : "playing on from " + from.string()) +
+                     ", not saved over it in this run");
     return;
   }
-  SaveProblemKind kind = SaveProblemKind::Other;
-  if (!keepDamagedCopy(path, kind)) {
-    hold("the damaged progress file could not be kept aside", kind);
-    return;
+
+  ProgressRead current;
+  if (read.state == engine::DataFileState::Read) {
+    SaveData copy = live;
+    current = readProgressText(read.text, copy);
+    for (const std::string& member : current.skipped)
+      engine::logError("progress file " + path.string() + ": member skipped: " + member);
+    if (!current.refused && current.skipped.empty()) {
+      live = std::move(copy);
+      engine::logInfo("progress file: " + path.string());
+      if (live.settleNewMembers()) SaveProgress();
+      return;
+    }
+    if (current.refused) engine::logError("progress file " + path.string() + " cannot be used (" + current.refusal + ")");
+  } else if (read.state != engine::DataFileState::Missing) {
+    engine::logError("progress file " + path.string() + " is refused unread: " + read.problem);
+  }
+
+  // Missing (a first start, or a crash between two renames of a save),
+  // damaged or refused: the newest good generation first, then whatever
+  // the current file still holds, which is newer.
+  const std::filesystem::path from = applyNewestGoodGeneration(path, restored);
+  if (read.state == engine::DataFileState::Read && !current.refused) readProgressText(read.text, restored);
+  if (read.state != engine::DataFileState::Missing) {
+    SaveProblemKind kind = SaveProblemKind::Other;
+    if (!setAside(path, kind)) {
+      live = std::move(restored);
+      live.settleNewMembers();
+      hold("the refused progress file could not be moved aside", kind);
+      return;
+    }
+  }
+  live = std::move(restored);
+  live.settleNewMembers();
+  if (!from.empty()) {
+    const std::string when = engine::fileTimeText(from);
+    engine::logWarning("progress file: restored from " + from.string() + (when.empty() ? "" : " of " + when));
+    reportProgressRestored(when);
   }
   SaveProgress();
 }
@@ -206,7 +244,11 @@ void VELMORA_SaveLoad::DeleteProgress() {
     engine::logWarning("progress file: not deleted, " + h.why);
     return;
   }
-  std::error_code ec;
-  std::filesystem::remove(filePath(), ec);
-  if (ec) engine::logError("progress file: cannot delete " + filePath() + ": " + ec.message());
+  // The generations too, or the progress would come back at the next start.
+  for (int g = 0; g <= engine::kGenerations; ++g) {
+    const std::filesystem::path file = g == 0 ? std::filesystem::path(filePath()) : engine::generationFile(filePath(), g);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) engine::logError("progress file: cannot delete " + file.string() + ": " + ec.message());
+  }
 }

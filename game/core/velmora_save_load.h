@@ -17,7 +17,8 @@
 
 class VELMORA_SaveLoad {
  public:
-  static void SaveProgress();
+  // True when the file now holds the progress in memory.
+  static bool SaveProgress();
   static void LoadProgress();
   static void DeleteProgress();
   static std::string HashGenerator(const std::string& saveContent);

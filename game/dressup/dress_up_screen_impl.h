@@ -166,7 +166,7 @@ void DressUpScreen<Member>::AddListner(std::vector<bool>& _LockList, ItemList& _
     _List[i]->ItemBtn->addListener([self, index] {
       if (Member* screen = self.get()) {
         screen->ButtonClickListner(index);
-        engine::logInfo(std::to_string(index));
+        engine::logDebug(std::string(Member::kTypeName) + ": item " + std::to_string(index) + " pressed");
       }
     });
   }
@@ -248,7 +248,7 @@ void DressUpScreen<Member>::ChangeItem(ItemList& refList, engine::Ref<engine::Im
         playeritem->gameObject().setActive(false);
         playeritem->gameObject().setActive(true);
         playeritem->setSprite(_itemDesign[ind]);
-        engine::logInfo("Change");
+        engine::logDebug(logPrefix() + "item " + std::to_string(ind) + " worn");
       }
       if (category) showIfSet(category->panel, false);
     }

@@ -8,8 +8,10 @@
 namespace {
 
 constexpr const char* kObjectName = "PhotoNotice";
-// Under the save-problem card (SaveProblemNotice), so both can show at once.
-constexpr float kCardY = 540 - 60 - 65 - 170;
+// Along the bottom of the screen, below the photo panel (whose title is
+// where a card near the top would be) and clear of the save-problem card
+// at the top (SaveProblemNotice), so both can show at once.
+constexpr float kCardY = -(540 - 115);
 
 }  // namespace
 

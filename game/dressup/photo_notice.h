@@ -1,4 +1,4 @@
-// PhotoNotice: a small card near the top of the screen, "Photo not saved:
+// PhotoNotice: a small card along the bottom of the screen, "Photo not saved:
 // the disk is full", shown for a few real seconds when a photo could not be
 // kept. It lives in the persistent scene, so it stays up while the studio
 // hands over to the next scene, and it does not take the pointer.

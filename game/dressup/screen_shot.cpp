@@ -90,7 +90,11 @@ Routine ScreenShot::TakeScreenShotNow() {
 void ScreenShot::takePhoto(const PendingCapture& capture) {
   const ScreenPhoto photo = captureScreenPhoto(Engine::current().service<Renderer>(), gameObject().path());
   // Kept first: a panel missing below must not cost the player the photo.
-  if (capture.keepAs) keep(photo, *capture.keepAs);
+  // Encoded and written off the main thread; the panel shows it meanwhile.
+  if (capture.keepAs) {
+    keeping_ = PhotoKeeping::start(photo.texture, *capture.keepAs, gameObject().path());
+    startRoutine(AwaitKept(keeping_));
+  }
   if (photo.texture) {
     if (screenShotImg) {
       screenShotImg->setSprite(photo.texture);
@@ -120,10 +124,25 @@ void ScreenShot::DownloadImage() {
   waiting->keepAs = localTimeOf(Engine::current().utcNow());
 }
 
-void ScreenShot::keep(const ScreenPhoto& photo, const std::tm& local) {
-  const PlayerPhoto kept = keepPlayerPhoto(photo, local, gameObject().path());
+Routine ScreenShot::AwaitKept(std::shared_ptr<PhotoKeeping> keeping) {
+  if (keeping->offThread()) {
+    do co_await nextFrame();
+    while (!keeping->ready());
+  }
+  keep(*keeping);
+}
+
+void ScreenShot::keep(PhotoKeeping& keeping) {
+  const PlayerPhoto kept = keeping.finish();
+  if (keeping_.get() == &keeping) keeping_.reset();
   if (!kept.file.empty()) lastKept_ = kept.file;
   if (savedTo && !kept.line.empty()) savedTo->setText(kept.line);
+}
+
+// Switched off while a photo is still being written: the player still
+// hears where it went, or why not.
+void ScreenShot::onDisable() {
+  if (keeping_) keep(*keeping_);
 }
 
 void ScreenShot::PictureSaved() {

@@ -11,8 +11,10 @@
 // t from the press:
 //   0            capture waits for the end of the frame; PictureSaved is
 //                due at 0.8; HandleFinalItems waits 1 s
-//   end of frame screen read back; the file written; photo shown; shutter;
-//                the capture button hidden
+//   end of frame screen read back; photo shown from the next frame;
+//                shutter; the capture button hidden; the PNG encoded and
+//                the file written off the main thread, the panel's line
+//                set once it is (a frame or a few later)
 //   0.8          photo panel hidden, texture released
 //   1.0          finalparticle hidden, the bar starts (LoadScene)
 //   about 2.0    finalparticle shown again (end of the capture routine)
@@ -24,10 +26,10 @@
 // and the automatic leave at 1 s gives way to it. A scene that cannot be
 // opened gives the studio back, and the next way out is taken.
 //
-// The photo file needs the capture's PNG, which comes at the end of the
-// frame, after DownloadImage has run: DownloadImage names the photo at the
-// press and hands the name to the capture waiting in that frame, which
-// writes its own PNG bytes under it as soon as it has them.
+// The photo file needs the capture, which comes at the end of the frame,
+// after DownloadImage has run: DownloadImage names the photo at the press
+// and hands the name to the capture waiting in that frame, which has it
+// kept under that name.
 //
 // Put the component outside the panels it hides (SS_Panel, Capture,
 // finalparticle): switching its object off stops its routines.
@@ -47,7 +49,7 @@
 #include "engine/gfx/ui/text.h"
 #include "game/screens/screen_exit.h"
 
-struct ScreenPhoto;
+class PhotoKeeping;
 
 class ScreenShot : public engine::Component {
   ENGINE_COMPONENT(ScreenShot)
@@ -66,6 +68,8 @@ class ScreenShot : public engine::Component {
 
   void fields(engine::FieldVisitor& v) override;
   static void ops(engine::OpTable<ScreenShot>& op);
+
+  void onDisable() override;
 
   void ZorivUniCornGame_TakeScreenShot();
   void DownloadImage();
@@ -88,7 +92,8 @@ class ScreenShot : public engine::Component {
   engine::Routine TakeScreenShotNow();
   void takePhoto(const PendingCapture& capture);
   void PictureSaved();
-  void keep(const ScreenPhoto& photo, const std::tm& local);
+  engine::Routine AwaitKept(std::shared_ptr<PhotoKeeping> keeping);
+  void keep(PhotoKeeping& keeping);
   void leave(const std::string& scene, bool hideParticles, float seconds);
   void showControlsAgain();
   // False, with a log line, when the scene left `ref` empty.
@@ -98,5 +103,6 @@ class ScreenShot : public engine::Component {
   std::vector<std::weak_ptr<PendingCapture>> pending_;
   std::filesystem::path lastKept_;
   std::vector<engine::Ref<engine::GameObject>> hiddenForPhoto_;  // to show again once it is taken
+  std::shared_ptr<PhotoKeeping> keeping_;  // the photo being written, until its line is shown
   ScreenExit exit_;
 };

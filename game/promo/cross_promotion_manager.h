@@ -1,6 +1,12 @@
 // CrossPromotionManager: fetches the studio's cross-promotion feed when its
 // screen starts, applies it onto GamesInfo::Instance(), then downloads the
-// icons of the first maxLoads games (the icon ads show them).
+// icons of the first maxLoads games side by side (the icon ads show them).
+//
+// Once a run: the feed is fetched at the first visit and kept (with the
+// icons it has) for the later ones, which fetch only icons still missing. A
+// game that stays in a new feed keeps its icon. Both are kept in the data
+// folder too (promo_disk_copy.h): the next run shows them at once and
+// fetches the feed again only when its copy is a day old.
 //
 // The feed base is the command line's --feed-base, else the environment's
 // SNIP_FEED_BASE, else `feedBase`; with none the feature is off (no request,
@@ -41,6 +47,7 @@ class CrossPromotionManager : public engine::Component {
   void fields(engine::FieldVisitor& v) override;
 
   void start() override;
+  void onDestroy() override;
 
   // The feed, then the icons' downloads.
   engine::Routine GetText();
@@ -48,9 +55,17 @@ class CrossPromotionManager : public engine::Component {
   engine::Routine GetTexture(int32_t index);
 
  private:
-  static void storeIcon(int32_t index, const std::string& appName, const engine::net::HttpResult& result,
+  // Stores the icon; false when it did not come or its game left the list.
+  static bool storeIcon(int32_t index, const std::string& appName, const engine::net::HttpResult& result,
                         std::shared_ptr<engine::Texture> icon);
+  // The copy kept in the data folder, once a run.
+  void readKeptCopy();
+  // Downloads the icons of the first maxLoads games that have none (or a stale one).
+  void fetchMissingIcons();
+  void requestStarted();
+  void requestEnded();
 
   std::string base_;  // the feed base in use
+  int pending_ = 0;   // this manager's requests under way
   engine::net::HttpResult feed_;
 };

@@ -11,19 +11,33 @@ void IconAd::fields(FieldVisitor& v) { ENGINE_FIELDS(v, adIcon, iconImage, iconB
 
 void IconAd::ops(OpTable<IconAd>& op) { op("OpenLink", &IconAd::OpenLink); }
 
-void IconAd::onEnable() {
-  appLink.clear();
+const GamesData* IconAd::showable(std::string* why) const {
   const std::vector<GamesData>& games = GamesInfo::Instance().gamesData;
   const bool inList = iconIndex >= 0 && static_cast<size_t>(iconIndex) < games.size();
   const GamesData* game = inList ? &games[static_cast<size_t>(iconIndex)] : nullptr;
-  if (game) {
-    if (const std::string why = refuseAppLink(game->appLink); !why.empty()) {
-      logWarning("icon ad " + gameObject().path() + ": game " + std::to_string(iconIndex) + " is not shown: " + why);
-      game = nullptr;
-    } else if (!game->appIcon) {
-      game = nullptr;  // not come yet, or failed (the manager said why)
-    }
+  if (!game) return nullptr;
+  if (std::string refused = refuseAppLink(game->appLink); !refused.empty()) {
+    if (why) *why = std::move(refused);
+    return nullptr;
   }
+  return game->appIcon ? game : nullptr;  // no icon: not come yet, or failed (the manager said why)
+}
+
+void IconAd::update() {
+  if (shown_) return;
+  if (const GamesData* game = showable(nullptr)) {
+    appLink = game->appLink;
+    if (iconImage) iconImage->setSprite(game->appIcon);
+    setShown(true);
+  }
+}
+
+void IconAd::onEnable() {
+  appLink.clear();
+  std::string why;
+  const GamesData* game = showable(&why);
+  if (!why.empty())
+    logWarning("icon ad " + gameObject().path() + ": game " + std::to_string(iconIndex) + " is not shown: " + why);
   // One change of state, not a hide and then a show: adIcon may hold this
   // component, and switching it off and on would call this again.
   if (game) {

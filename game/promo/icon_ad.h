@@ -1,8 +1,8 @@
 // IconAd: one icon of another of the studio's games, from GamesInfo entry
 // iconIndex. Each time it is enabled it hides itself, then shows the entry
-// when it has an icon and a link the game may open; it looks at the feed
-// only then, so an icon that comes later shows the next time (the panel
-// opened again). OpenLink opens the link through the OS.
+// when it has an icon and a link the game may open; while hidden it looks
+// again each frame, so an icon that comes while the panel is open shows at
+// once. OpenLink opens the link through the OS.
 //
 // Hidden: the button is not interactable, iconImage is off and adIcon is
 // switched off. adIcon is best a child of this component's object: one that
@@ -20,6 +20,7 @@
 #include "engine/core/registry.h"
 #include "engine/gfx/ui/button.h"
 #include "engine/gfx/ui/image.h"
+#include "game/promo/games_info.h"
 
 class IconAd : public engine::Component {
   ENGINE_COMPONENT(IconAd)
@@ -35,6 +36,7 @@ class IconAd : public engine::Component {
   static void ops(engine::OpTable<IconAd>& op);
 
   void onEnable() override;
+  void update() override;
 
   void OpenLink();
 
@@ -42,6 +44,8 @@ class IconAd : public engine::Component {
 
  private:
   void setShown(bool on);
+  // The entry to show, or null; `why` set when its link is refused.
+  const GamesData* showable(std::string* why) const;
 
   bool shown_ = false;
 };

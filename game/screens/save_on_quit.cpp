@@ -10,8 +10,8 @@ void saveProgressOnQuit() {
     engine::logInfo("quit: the progress file was not loaded in this run; nothing to save");
     return;
   }
-  VELMORA_SaveLoad::SaveProgress();
-  engine::logInfo("quit: progress saved");
+  if (VELMORA_SaveLoad::SaveProgress()) engine::logInfo("quit: progress saved");
+  else engine::logWarning("quit: progress not saved (the lines above say why)");
 }
 
 void installSaveOnQuit() { engine::setQuitHandler("progress", saveProgressOnQuit); }

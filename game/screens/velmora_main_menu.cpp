@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/os_services.h"
+#include "engine/platform/log.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_data.h"
 #include "game/core/velmora_save_load.h"
 #include "game/screens/screen_start.h"
@@ -41,9 +43,23 @@ void VELMORA_MainMenu::Exit() { os().quit(); }
 
 void VELMORA_MainMenu::PrivacyPolicy() { openLink(ZEM_ConsentScript::kPrivacyPolicyFile); }
 
-// The record in memory is untouched, so the load step, finding no file,
-// writes the same progress to a new one.
+// Deleting the file alone would change nothing: the load step, finding no
+// file, writes the record in memory back. So the record starts over first.
 void VELMORA_MainMenu::ResetSaveData() {
+  SaveData& save = SaveData::Instance();
+  SaveData fresh;
+  fresh.isSound = save.isSound;
+  fresh.isMusic = save.isMusic;
+  fresh.isVibration = save.isVibration;
+  fresh.isRightControls = save.isRightControls;
+  save = std::move(fresh);
+  // The choices carried to the salon could name a guest that is locked again.
+  GameManager& run = GameManager::Instance();
+  run.selectedPlayer = 0;
+  run.selectedLevel = 0;
+  run.selectedTexture = 0;
   VELMORA_SaveLoad::DeleteProgress();
   VELMORA_SaveLoad::LoadProgress();
+  logInfo("main menu: progress reset to a fresh start");
+  if (menu_UI.totalCoins) menu_UI.totalCoins->setText(std::to_string(save.Coins));
 }

@@ -1,7 +1,7 @@
 // VELMORA_MainMenu: the main menu. Opening it puts the engine into its playing
 // state and loads the progress file once per process; Play fills a timed bar
-// over loadTime and opens level selection; Exit quits; ResetSaveData writes
-// the progress held in memory to a fresh file.
+// over loadTime and opens level selection; Exit quits; ResetSaveData starts
+// the player over (the scene asks her first, in a dialog of its own).
 //
 // The component sits outside `menu_UI.uiPanel`: hiding the panel while
 // loading would otherwise stop the loading routine with it.
@@ -75,8 +75,10 @@ class VELMORA_MainMenu : public engine::Component {
 
   void PlayBtn();
   void Exit();
+  // A fresh start: coins, levels and every lock as on a first start, written
+  // to a new file; her sound and control settings stay as she set them.
   void ResetSaveData();
-  // Buttons of the menu that do nothing yet.
+  // The game has no page to rate it on yet, so the menu shows no Rate button.
   void RateUs() {}
   void MoreFunBtn() {}
   void UpdateStatus() {}

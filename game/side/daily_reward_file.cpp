@@ -7,6 +7,7 @@
 
 #include "engine/core/process_context.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/data_file.h"
 #include "engine/platform/log.h"
 #include "engine/serial/json_input.h"
 
@@ -19,14 +20,13 @@ constexpr engine::JsonLimits kLimits{.maxBytes = 4096, .maxDepth = 4};
 
 DailyCalendarRead damaged(std::string why) { return {{}, std::move(why)}; }
 
-void keepAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = file;
-  aside += ".damaged";
+void setAside(const std::filesystem::path& file) {
+  std::filesystem::path aside;
   std::string error;
-  if (engine::copyFileAtomically(file, aside, &error))
-    engine::logError("daily reward: the damaged calendar is kept as " + aside.string());
+  if (engine::moveAside(file, &aside, &error))
+    engine::logError("daily reward: the refused calendar is kept as " + aside.string());
   else
-    engine::logError("daily reward: cannot keep the damaged calendar as " + aside.string() + ": " + error);
+    engine::logError("daily reward: cannot move the refused calendar aside: " + error);
 }
 
 }  // namespace
@@ -67,30 +67,53 @@ std::filesystem::path dailyCalendarFile() {
 DailyCalendarState loadDailyCalendar() {
   const std::filesystem::path file = dailyCalendarFile();
   if (file.empty()) return {};
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
-  std::string error;
-  bool tooLarge = false;
-  std::optional<std::string> text = engine::readWholeFile(file, &error, kLimits.maxBytes, &tooLarge);
-  DailyCalendarRead read;
-  if (text) read = readDailyCalendarText(*text);
-  else if (tooLarge) read = damaged("larger than " + std::to_string(kLimits.maxBytes) + " bytes");
-  else {
-    // Unreadable is not damaged: the file is left alone and read again next start.
-    engine::logError("daily reward: cannot read " + file.string() + " (" + error + "); the calendar starts over");
+  const engine::DataFileRead read = engine::readDataFile(file, kLimits.maxBytes);
+  DailyCalendarRead current;
+  switch (read.state) {
+    case engine::DataFileState::Missing:
+      break;
+    case engine::DataFileState::Unreadable:
+      // Unreadable is not damaged: the file is left alone and read again next start.
+      engine::logError("daily reward: cannot read " + file.string() + " (" + read.problem + "); the calendar starts over");
+      return {};
+    case engine::DataFileState::NotRegular:
+    case engine::DataFileState::TooLarge:
+      current = damaged(read.problem);
+      break;
+    case engine::DataFileState::Read:
+      current = readDailyCalendarText(read.text);
+      if (current.problem.empty()) return current.state;
+      break;
+  }
+  if (engine::ProcessContext::current().savesOff()) {
+    if (!current.problem.empty()) engine::logError("daily reward: " + file.string() + " is damaged (" + current.problem + ")");
     return {};
   }
-  if (read.problem.empty()) return read.state;
-  engine::logError("daily reward: " + file.string() + " is damaged (" + read.problem + "); the calendar starts over");
-  keepAside(file);
+  if (!current.problem.empty()) {
+    engine::logError("daily reward: " + file.string() + " is damaged (" + current.problem + ")");
+    setAside(file);
+  }
+  // Missing or refused: the newest good generation, else a new calendar.
+  for (int g = 1; g <= engine::kGenerations; ++g) {
+    const engine::DataFileRead older = engine::readDataFile(engine::generationFile(file, g), kLimits.maxBytes);
+    if (older.state != engine::DataFileState::Read) continue;
+    const DailyCalendarRead got = readDailyCalendarText(older.text);
+    if (!got.problem.empty()) continue;
+    engine::logWarning("daily reward: the calendar is restored from " + older.file.string() + " of " +
+                       engine::fileTimeText(older.file));
+    saveDailyCalendar(got.state);
+    return got.state;
+  }
+  if (!current.problem.empty()) engine::logError("daily reward: the calendar starts over");
   return {};
 }
 
 bool saveDailyCalendar(const DailyCalendarState& state) {
   const std::filesystem::path file = dailyCalendarFile();
-  if (file.empty()) return true;  // nothing is kept on disk in this run
+  // Nothing is kept on disk in this run, or another copy owns the folder.
+  if (file.empty() || engine::ProcessContext::current().savesOff()) return true;
   std::string error;
-  if (engine::writeFileAtomically(file, dailyCalendarText(state), &error)) return true;
+  if (engine::writeFileKeepingGenerations(file, dailyCalendarText(state), engine::kGenerations, &error)) return true;
   engine::logError("daily reward: cannot save the calendar: " + error);
   return false;
 }

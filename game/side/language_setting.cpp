@@ -17,7 +17,7 @@ void LanguageSetting::update() {
   for (const GameLanguage& l : gameLanguages()) {
     if (l.code == shown_) name = l.nativeName;
   }
-  label->setText(fillIn(tr("Language: %s"), {name}));
+  label->setText(name);  // as its own speakers write it, in every language
 }
 
 void LanguageSetting::NextLanguage() {

@@ -1,9 +1,10 @@
 // LanguageSetting: the settings panel's language row. Each press moves to
 // the next of the game's languages (English, Español, ... Русский, then
 // English again), shows every text in it at once and keeps the choice in the
-// settings file; `label` reads "Language: Deutsch" in the language shown.
+// settings file; `label`, on the row's button, names the language shown as
+// its speakers write it ("Deutsch", "Русский").
 //
-//   { "type": "LanguageSetting", "fields": { "label": "Canvas/Settings/Card/Language/Label" } }
+//   { "type": "LanguageSetting", "fields": { "label": "Canvas/Settings/Card/Language/Choice/Label" } }
 //
 // Until the player presses it the game follows the system's language.
 #pragma once

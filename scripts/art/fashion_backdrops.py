@@ -110,12 +110,21 @@ def garment(x, y, kind, fill, line):
     return ''.join(out)
 
 
+# The guest stands at x 540 of the picture (the studio puts her 420 left of
+# the centre): the arch and the rug stand behind her, the rack, the tree and
+# the shelves make room.
+ARCH_SHIFT = -420
+RACK_SHIFT = 730
+SHELF_SHIFT = 70
+TREE_SHIFT = -1150
+
+
 def boutique():
     defs = ''.join([
         lg('bw', [(0, '#D9F5E9'), (1, '#BDEBD9')]),
         lg('bf', [(0, '#F6E3C8'), (1, '#EBCBA4')]),
         lg('ba', [(0, '#FFF7EE'), (1, '#FCE6EF')]),
-        rg('bglow', [(0, '#FFFFFF', 0.75), (1, '#FFFFFF', 0)], 960, 420, 520),
+        rg('bglow', [(0, '#FFFFFF', 0.75), (1, '#FFFFFF', 0)], 960 + ARCH_SHIFT, 420, 520),
         lg('brail', [(0, '#FFE08A'), (1, '#E9B93A')]),
     ])
     o = []
@@ -125,20 +134,24 @@ def boutique():
     o.append(R(-10, 600, 1940, 180, 0, '#FFF4E6', '#D9BE94', 4))
     o.append(R(-10, 592, 1940, 18, 6, '#FFF9F1', '#D9BE94', 4))
     o.append(''.join(R(x, 632, 150, 120, 14, 'none', '#E6CFAB', 4) for x in range(30, 1920, 190)))
-    # the arch behind the figure
+    # the arch behind the figure, who stands left of the centre (the item
+    # panels open on the right)
+    o.append('<g transform="translate(%d 0)">' % ARCH_SHIFT)
     o.append('<ellipse cx="960" cy="420" rx="520" ry="420" fill="url(#bglow)"/>')
     o.append(P('M 690 780 L 690 380 C 690 200 810 110 960 110 C 1110 110 1230 200 1230 380 L 1230 780 Z', '#FFF4E6', '#D9BE94', 5))
     o.append(P('M 722 780 L 722 384 C 722 226 830 144 960 144 C 1090 144 1198 226 1198 384 L 1198 780 Z', 'url(#ba)', '#E8B9CB', 4))
     o.append(P('M 780 300 C 800 230 860 190 920 180', 'none', '#FFFFFF', 12, ' opacity="0.7"'))
     for x in (706, 1214):
         o.append(C(x, 380, 10, '#FFC83D', '#C98A00', 3))
-    # pendant lamps
-    for x in (420, 1500):
+    o.append('</g>')
+    # pendant lamps, clear of the arch
+    for x in (170, 1110):
         o.append(P('M %d 0 L %d 150' % (x, x), 'none', '#B89A6A', 4))
         o.append(P('M %d 150 C %d 150 %d 200 %d 220 L %d 220 C %d 200 %d 150 %d 150 Z' % (x - 10, x - 50, x - 70, x - 74, x + 74, x + 70, x + 50, x + 10), 'url(#brail)', '#C98A00', 4))
         o.append('<ellipse cx="%d" cy="232" rx="90" ry="26" fill="#FFF6C8" opacity="0.6"/>' % x)
         o.append(C(x, 226, 14, '#FFF6C8', '#E9B93A', 3))
-    # clothes rack on the left
+    # clothes rack right of the arch
+    o.append('<g transform="translate(%d 0)">' % RACK_SHIFT)
     o.append(P('M 96 330 L 96 770 M 584 330 L 584 770', 'none', '#C98A00', 12))
     o.append(P('M 96 330 L 96 770 M 584 330 L 584 770', 'none', '#FFD466', 6))
     o.append(P('M 60 776 L 132 776 M 548 776 L 620 776', 'none', '#C98A00', 10))
@@ -147,7 +160,9 @@ def boutique():
     for x, k, f, l in items:
         o.append(garment(x, 320, k, f, l))
     o.append(R(80, 318, 520, 18, 9, 'url(#brail)', '#C98A00', 4))
+    o.append('</g>')
     # shelves on the right
+    o.append('<g transform="translate(%d 0)">' % SHELF_SHIFT)
     o.append(R(1350, 250, 480, 530, 22, '#F3D9B6', '#B9895A', 5))
     for y in (250, 420, 590):
         o.append(R(1368, y + 18, 444, 150, 14, '#FFF4E6', '#D9BE94', 4))
@@ -173,19 +188,26 @@ def boutique():
     for a in (-50, -20, 10, 40):
         r = math.radians(a - 90)
         o.append(P('M 1770 192 Q %g %g %g %g Q %g %g 1770 192 Z' % (1770 + 40 * math.cos(r) - 20, 192 + 40 * math.sin(r), 1770 + 80 * math.cos(r), 192 + 80 * math.sin(r), 1770 + 40 * math.cos(r) + 20, 192 + 40 * math.sin(r)), '#8FD19E', '#4E9A63', 4))
+    o.append('</g>')
     # floor
     o.append('<rect y="780" width="1920" height="300" fill="url(#bf)"/>')
     o.append(P('M 0 780 L 1920 780', 'none', '#C9A37A', 5))
     o.append('<g stroke="#DDB88E" stroke-width="3" opacity="0.8">%s</g>' % ''.join(
         '<path d="M %d 780 L %d 1080"/>' % (960 + (x - 960) * 0.55, x) for x in range(-600, 2600, 160)))
+    o.append('<g transform="translate(%d 0)">' % ARCH_SHIFT)
     o.append('<ellipse cx="960" cy="990" rx="430" ry="70" fill="#FBC9DA" stroke="#E08AAE" stroke-width="5"/>')
     o.append('<ellipse cx="960" cy="990" rx="380" ry="52" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-dasharray="2 18" stroke-linecap="round"/>')
-    # a potted tree by the arch's right side and shopping bags by the rack
+    o.append('</g>')
+    # a potted tree by the arch's left side and shopping bags by the rack
+    o.append('<g transform="translate(%d 0)">' % TREE_SHIFT)
     o.append(P('M 1266 776 L 1256 690 L 1340 690 L 1330 776 Z', '#F7C6D9', '#D987A8', 4))
     o.append(P('M 1298 690 L 1298 600', 'none', '#A8764E', 8))
     o.append(C(1298, 570, 50, '#9ED9A8', '#4E9A63', 4) + C(1266, 600, 32, '#8FD19E', '#4E9A63', 4) + C(1332, 600, 32, '#8FD19E', '#4E9A63', 4))
+    o.append('</g>')
+    o.append('<g transform="translate(%d 0)">' % RACK_SHIFT)
     o.append(P('M 612 880 L 624 780 L 716 780 L 728 880 Z', '#FF9EBB', '#D95C86', 4) + P('M 644 780 C 644 740 696 740 696 780', 'none', '#D95C86', 6))
     o.append(P('M 560 890 L 566 810 L 634 810 L 640 890 Z', '#FFF4E6', '#C9B08A', 4) + P('M 584 810 C 584 776 616 776 616 810', 'none', '#C9B08A', 6))
+    o.append('</g>')
     return defs, '\n'.join(o)
 
 
@@ -453,7 +475,7 @@ def studio():
 
 
 BACKDROPS = [
-    ('backdrop_1', boutique, (40, 60, 960), '#4FA585', 'A bright boutique: mint wall, a cream arch behind the figure, a rack of dresses on the left, shelves of folded clothes and bags on the right, a wooden floor with a pink rug.'),
+    ('backdrop_1', boutique, (40, 60, 960), '#4FA585', 'A bright boutique: mint wall, a cream arch behind the figure left of the centre, a rack of dresses and shelves of folded clothes and bags on the right, a wooden floor with a pink rug.'),
     ('backdrop_2', park, (900, 60, 1000), '#7FBF7A', 'A sunny park: blue sky with clouds, green hills, big trees at the sides, a path winding to the middle, a pink bench and a lamp post.'),
     ('backdrop_3', cafe, (40, 90, 960), '#C27A52', 'A cafe terrace: a mint and cream striped awning, string lights, warm windows with flower boxes, bistro tables at the sides, terracotta tiles.'),
     ('backdrop_4', studio, (0, 60, 1000), '#4FA585', 'A mint photo studio with soft light: a mint paper backdrop from its roll, a softbox and an umbrella light at the sides, a stool with a plant.'),

@@ -170,18 +170,17 @@ def winner_spot():
 
 def final_sparkles():
     # Around the winner, who stands at about (-420, -50): a burst of confetti
-    # from her feet, twinkles round her and a few bits already in the air.
+    # over her head that rains down round her and comes to rest at her feet,
+    # and twinkles round her.
     spots = [[-760, 330], [-90, 360], [-820, -200], [-60, -260], [-700, 60], [-130, 80]]
-    bits = [([-640, 380], "#F7C6D9", 20), ([-250, 420], "#BDEBD9", -35), ([-860, 150], "#D9C8F5", 60),
-            ([-30, 230], "#FF5C8A", -15), ([-560, -330], "#FFC83D", 40), ([-200, -380], "#D9C8F5", -60),
-            ([-900, -80], "#BDEBD9", 15), ([40, -60], "#F7C6D9", -45)]
     return obj("FinalSparkles", None, children=[
-        {"prefab": "prefabs/fx/confetti.json", "name": "Confetti", "position": [-420, -420]}] + [
+        {"prefab": "prefabs/fx/confetti.json", "name": "Confetti", "position": [-420, 400],
+         "overrides": [{"path": ".", "component": "ParticleSystem", "fields": {
+             "canvas": True, "speed": [250, 650], "spread": 150, "shapeSize": [360, 10],
+             "floor": -820, "floorDepth": 60}}]}] + [
         obj(f"Sparkle{i + 1}", p, [rect([130, 130]), image("art/fx/sparkle.png"),
                                    {"type": "ScalePingPong", "fields": {"MoveSpeed": 0.8}}])
-        for i, p in enumerate(spots)] + [
-        obj(f"Bit{i + 1}", p, [rect([32, 48]), image("art/fx/confetti.png", color=tint)], rotation=[0, 0, turn])
-        for i, (p, tint, turn) in enumerate(bits)], active=False)
+        for i, p in enumerate(spots)], active=False)
 
 
 # ---------------------------------------------------------------- top bar
@@ -277,7 +276,7 @@ def dressing():
 def preview_panel():
     return obj("PreviewPanel", None, [OBJECT_SWITCH], [
         obj("Card", [480, -20], [rect([640, 640]), image("art/ui/panel_card.png")], [
-            label("Line", [0, 225], [580, 80], "Happy with your look?", 44, WHITE, True)]),
+            label("Line", [0, 225], [580, 80], "Happy with your look?", 44, PLUM, True)]),
         pill("Photo", [480, 60], "Photo", [contest("ZorivUniCornGame_TakeScreenShot")],
              sprite="art/ui/button_pill_lilac.png", color=PLUM, size=(400, 104)),
         pill("Restyle", [480, -80], "Restyle", [contest("ZorivUniCornGame_Restyle")],
@@ -328,7 +327,7 @@ def judging_overlay():
 def results():
     return obj("Results", None, [keys([binding("Return", ["Canvas/Results/Next"])])], [
         obj("Card", [450, 0], [rect([760, 780]), image("art/ui/panel_card.png", raycast=True)], [
-            label("Title", [0, 320], [680, 90], "Contest over!", 60, WHITE, True),
+            label("Title", [0, 320], [680, 90], "Contest over!", 60, PLUM, True),
             picture("Trophy", [0, 150], [220, 220], ui_art("trophy")),
             picture("CoinIcon", [-90, -10], [80, 80], "art/ui/coin.png"),
             label("Reward", [40, -10], [240, 80], "0", 64, PLUM, True),
@@ -350,14 +349,14 @@ def photo_panel():
     return obj("PhotoPanel", None, [rect(stretch=True), image(color=DIM, raycast=True), keys([], modal=True)],
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color=WHITE)]),
-                     label("Title", [0, 290], [700, 80], "Snap!", 56, WHITE, True),
-                     label("Saved", [0, -292], [980, 44], "", 26)])],
+                     label("Title", [0, 290], [700, 80], "Snap!", 56, PLUM, True),
+                     obj("Saved", [0, -292], [rect([900, 44]), text("", 26, shorten_middle=True)])])],
                active=False)
 
 
 def notice(name, title, line, closable=True):
     path = f"Canvas/{name}"
-    card = [label("Title", [0, 170], [700, 80], title, 52, WHITE, True),
+    card = [label("Title", [0, 170], [700, 80], title, 52, PLUM, True),
             obj("Line", [0, 20], [rect([820, 150]), text(line, 34, wrap=True)])]
     if closable:
         card.append(pill("Close", [0, -150], "Close", [switch(path, False)], size=(300, 100)))
@@ -401,8 +400,8 @@ def start_panel():
                                     keys([binding("Return", ["Canvas/StartPanel/Start"])])], [
         picture("Backdrop", None, [1920, 1080], art("backdrop_2")),
         obj("Card", [0, 30], [rect([1100, 700]), image("art/ui/panel_card.png")], [
-            label("Searching", [0, 270], [1000, 90], "Finding an opponent...", 60, WHITE, True),
-            label("Found", [0, 270], [1000, 90], "Opponent found!", 60, WHITE, True, active=False),
+            label("Searching", [0, 270], [1000, 90], "Finding an opponent...", 60, PLUM, True),
+            label("Found", [0, 270], [1000, 90], "Opponent found!", 60, PLUM, True, active=False),
             picture("PlayerAvatar", [-300, 10], [220, 220], art("avatar_1")),
             label("PlayerName", [-300, -150], [300, 56], "You", 42, PLUM, True),
             picture("VS", [0, 10], [170, 170], ui_art("vs_badge")),
@@ -444,7 +443,7 @@ def avatar_panel():
                                     keys([binding("Return", ["Canvas/AvtarPanel/Ready"])])], [
         picture("Backdrop", None, [1920, 1080], art("backdrop_1")),
         obj("Card", [0, 30], [rect([1200, 640]), image("art/ui/panel_card.png")], [
-            label("Title", [0, 240], [1000, 90], "Choose your picture", 60, WHITE, True),
+            label("Title", [0, 240], [1000, 90], "Choose your picture", 60, PLUM, True),
             label("Line", [0, -200], [1000, 60], "The judges will see it next to your look.", 36)]),
     ] + avatars + [
         pill("Ready", [0, -370], "Ready", [contest("AvtarSelected")], size=(400, 112),
@@ -553,8 +552,8 @@ def scene():
             photo_panel(),
             notice("NotEnoughPanel", "Not enough coins", "Win contests or watch a video for more coins."),
             notice("NotReadyPanel", "Not ready yet", "Wear at least ten pieces before the preview."),
-            notice("NoVideoPanel", "No video available", "Please try again a little later."),
-            notice("AdPanel", "An ad is coming up...", "", closable=False),
+            notice("NoVideoPanel", "No video available", "One is loading: try again soon."),
+            notice("AdPanel", "An ad is coming up…", "Back to your look in a moment.", closable=False),
             coin_burst(),
             start_panel(),
             avatar_panel(),

@@ -102,7 +102,7 @@ def panels(studio):
                 it = item_button(studio, key, artname, i, i in studio["video"][key], pos)
                 fill_paths(it, panel, group)
                 items.append(it)
-            title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, "#FFFFFF", True)])
+            title = obj("Title", [0, 300], [rect([600, 80]), text(group, 52, PLUM, True)])
             groups.append(obj(group, [0, 0], [{"type": "ObjectSwitch"}], [title] + items, active=False))
         # Not modal: the category bar and the photo stay usable beside an open panel.
         out.append(obj(panel, PANEL_AT,
@@ -165,9 +165,14 @@ def top_bar(studio):
         obj("Home", [-840, 10], [rect([112, 112]), image("art/ui/button_round_accent.png", raycast=True),
                                  button([call("Canvas", "Home", component="ScreenShot")])],
             [obj("Icon", [0, 4], [rect([64, 64]), image("art/ui/icon_home.png")])]),
+        # The round arrow starts the look afresh in this studio; the scissors
+        # lead to the salon.
         obj("Retry", [-700, 10], [rect([112, 112]), image("art/ui/button_round_accent.png", raycast=True),
-                                  button([call("Canvas", "Retry", component="ScreenShot")])],
+                                  button([call("Canvas", "RestartLook", component="ScreenShot")])],
             [obj("Icon", [0, 4], [rect([64, 64]), image("art/ui/icon_retry.png")])]),
+        obj("Salon", [-564, 10], [rect([112, 112]), image("art/ui/button_round_accent.png", raycast=True),
+                                  button([call("Canvas", "Retry", component="ScreenShot")])],
+            [obj("Icon", [0, 4], [rect([64, 64]), image("art/ui/icon_salon.png")])]),
     ])
 
 
@@ -187,7 +192,7 @@ def notice(name, title, line, active=False):
     return obj(name, None, [rect(stretch=True), image(color="#4A2040A0", raycast=True)]
                + closed_by_escape(f"Canvas/{name}"),
                [obj("Card", [0, 0], [rect([760, 460]), image("art/ui/panel_card.png")],
-                    [obj("Title", [0, 170], [rect([700, 80]), text(title, 56, "#FFFFFF", True)]),
+                    [obj("Title", [0, 170], [rect([700, 80]), text(title, 56, PLUM, True)]),
                      obj("Line", [0, 20], [rect([680, 140]), text(line, 36)])])],
                active=active)
 
@@ -197,8 +202,8 @@ def photo_panel():
                + closed_by_escape("Canvas/PhotoPanel"),
                [obj("Frame", [0, 20], [rect([1080, 740]), image("art/ui/panel_card.png")],
                     [obj("Photo", [0, -20], [rect([800, 450]), image(color="#FFFFFF")]),
-                     obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, "#FFFFFF", True)]),
-                     obj("Saved", [0, -292], [rect([980, 44]), text("", 26)])])],
+                     obj("Title", [0, 290], [rect([700, 80]), text("Snap!", 56, PLUM, True)]),
+                     obj("Saved", [0, -292], [rect([900, 44]), text("", 26, shorten_middle=True)])])],
                active=False)
 
 
@@ -262,7 +267,9 @@ def scene(studio):
             "screenShotImg": "Canvas/PhotoPanel/Frame/Photo", "SS_Panel": "Canvas/PhotoPanel",
             "ScreenShotSfx": "Studio/Shutter", "finalparticle": "Canvas/FinalSparkles",
             "LoadingPanel": "Canvas/LoadingPanel", "Fillbar": "Canvas/LoadingPanel/Fill",
-            "Capture": "Canvas/Capture", "savedTo": "Canvas/PhotoPanel/Frame/Saved"}}], [
+            "Capture": "Canvas/Capture", "savedTo": "Canvas/PhotoPanel/Frame/Saved",
+            # The photo is of the look, not of the studio's controls.
+            "hideForPhoto": ["Canvas/TopBar", "Canvas/Categories", "Canvas/Capture", "Canvas/Panels"]}}], [
             obj("Backdrop", None, [rect(stretch=True), image(art(studio, "backdrop_1"))]),
             figure(studio),
             top_bar(studio),
@@ -270,7 +277,7 @@ def scene(studio):
             capture_button(),
             panels(studio),
             final_sparkles(),
-            notice("NoVideoPanel", "No video available", "Please try again a little later."),
+            notice("NoVideoPanel", "No video available", "One is loading: try again soon."),
             notice("IntroPanel", studio["title"], studio["intro"], active=True),
             photo_panel(),
             loading_panel(),

@@ -23,10 +23,12 @@ def image(sprite=None, color=None, raycast=False, extra=None):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size, color=PLUM, bold=False, align="MiddleCenter", wrap=False):
+def text(value, size, color=PLUM, bold=False, align="MiddleCenter", wrap=False, shorten_middle=False):
     fields = {"text": value, "fontSize": size, "color": color, "bold": bold, "alignment": align}
     if wrap:
         fields["wrap"] = True
+    if shorten_middle:
+        fields["shortenMiddle"] = True
     return {"type": "Text", "fields": fields}
 
 

@@ -5,17 +5,19 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
 namespace {
 
-TEST(DataFolderTest, ResolvesFromOverrideThenXdgThenHome) {
+TEST(DataFolderTest, ResolvesFromOverrideThenXdgThenHomeThenTheAccount) {
     struct Case {
         const char* name;
         std::filesystem::path overrideDir;
         std::map<std::string, std::string> env;
         std::filesystem::path expected;
+        std::optional<std::filesystem::path> accountHome = std::nullopt;  // from the password database
     };
     const Case cases[] = {
         {"override wins", "/custom/place", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/ada"}}, "/custom/place"},
@@ -24,14 +26,17 @@ TEST(DataFolderTest, ResolvesFromOverrideThenXdgThenHome) {
         {"relative XDG", "", {{"XDG_DATA_HOME", "rel/xdg"}, {"HOME", "/home/ada"}},
          "/home/ada/.local/share/snip"},
         {"only HOME", "", {{"HOME", "/home/ada"}}, "/home/ada/.local/share/snip"},
-        {"neither", "", {}, "snip"},
+        {"HOME unset: the account's home", "", {}, "/home/bea/.local/share/snip", "/home/bea"},
+        {"relative HOME: the account's home", "", {{"HOME", "rel"}}, "/home/bea/.local/share/snip", "/home/bea"},
+        {"HOME wins over the account", "", {{"HOME", "/home/ada"}}, "/home/ada/.local/share/snip", "/home/bea"},
+        {"neither, and no account home", "", {}, "snip"},
     };
     for (const Case& c : cases) {
         auto fakeEnv = [&c](const char* name) -> const char* {
             auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(resolveDataFolder(c.overrideDir, "snip", fakeEnv), c.expected) << c.name;
+        EXPECT_EQ(resolveDataFolder(c.overrideDir, "snip", fakeEnv, [&c] { return c.accountHome; }), c.expected) << c.name;
     }
 }
 

@@ -302,12 +302,23 @@ TEST_F(HttpClientTest, CancelledRequestHearsNothing) {
   const RequestId first = http().getText(trusted_->url + "feed.txt", {}, [&](const HttpResult&) { ++cancelledCalls; });
   http().cancel(first);
   EXPECT_FALSE(http().pending(first));
-  // One transfer at a time, in order: once the second is answered the first
-  // would have been.
+  // Its callback is gone: had a worker taken it up, its answer is dropped.
   const HttpResult second = getText(trusted_->url + "feed.txt");
   EXPECT_TRUE(second.ok) << second.error;
   stepUntil(engine_, [] { return false; }, 0.1);
   EXPECT_EQ(cancelledCalls, 0);
+}
+
+TEST_F(HttpClientTest, AServerThatNeverAnswersHoldsUpNoOtherRequest) {
+  SilentListener listener;
+  ASSERT_NE(listener.port, 0);
+  const RequestId stuck =
+      http().getText("https://127.0.0.1:" + std::to_string(listener.port) + "/", {}, [](const HttpResult&) {});
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // under way on a worker
+  const HttpResult answered = getText(trusted_->url + "feed.txt");
+  EXPECT_TRUE(answered.ok) << answered.error;
+  EXPECT_TRUE(http().pending(stuck)) << "the silent server's request is still waiting";
+  http().cancel(stuck);
 }
 
 TEST_F(HttpClientTest, ClosingMidTransferJoinsQuickly) {

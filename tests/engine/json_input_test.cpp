@@ -75,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"huge_negative_number", R"({"at": -1e400})", false, "-1e400"},
         InputCase{"truncated", R"({"music": [1, 2)", false, "unexpected end of input"},
         InputCase{"empty", "", false, "unexpected end of input"},
-        InputCase{"bad_utf8", "\"\xff\"", false, "parse error"}),
+        InputCase{"bad_utf8", "\"\xff\"", false, "parse error"},
+        InputCase{"text_after_a_nul", std::string(R"({"Coins": 5})") + '\0' + "garbage", false, "NUL byte at byte 12"},
+        InputCase{"a_nul_after_the_value", std::string("[1]") + '\0', false, "NUL byte"},
+        InputCase{"a_nul_inside_a_string", std::string("\"a") + '\0' + "b\"", false, "NUL byte"},
+        InputCase{"text_after_the_value", R"({"Coins": 5} garbage)", false, "parse error"}),
     caseName);
 
 TEST(JsonInput, DefaultLimitsAreEightMegabytesAndSixtyFourLevels) {

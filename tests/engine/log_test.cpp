@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,6 +46,16 @@ protected:
         std::stringstream all;
         all << in.rdbuf();
         return all.str();
+    }
+
+    // The file's lines with their time stamps checked and taken off (a
+    // line without one, written by the test itself, stays as it is).
+    static std::string unstamped(const std::filesystem::path& file) {
+        static const std::regex stamp(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} )");
+        std::istringstream in(contentsOf(file));
+        std::string out;
+        for (std::string line; std::getline(in, line);) out += std::regex_replace(line, stamp, "") + "\n";
+        return out;
     }
 
     std::filesystem::path folder_;
@@ -114,7 +125,7 @@ TEST_F(LogTest, LineLoggedByAListenerIsWrittenButNotPassedToListeners) {
     logInfo("outer");
 
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(contentsOf(file), "info: outer\nwarning: nested\n");
+    EXPECT_EQ(unstamped(file), "info: outer\nwarning: nested\n");
 }
 
 TEST_F(LogTest, FileGetsEveryLevelAppendedToWhatWasThere) {
@@ -130,7 +141,7 @@ TEST_F(LogTest, FileGetsEveryLevelAppendedToWhatWasThere) {
     setLogFile({});
     logError("not in the file");
 
-    EXPECT_EQ(contentsOf(file), "info: earlier run\ndebug: d\ninfo: i\nwarning: w\nerror: e\n");
+    EXPECT_EQ(unstamped(file), "info: earlier run\ndebug: d\ninfo: i\nwarning: w\nerror: e\n");
 }
 
 TEST_F(LogTest, LogFileThatCannotBeOpenedIsReportedAndLoggingGoesOn) {
@@ -168,6 +179,67 @@ TEST_F(LogTest, StderrShowsLinesAtOrAboveItsLevel) {
     }
 }
 
+TEST_F(LogTest, EachFileLineIsStampedWithTheLocalTime) {
+    const auto file = folder_ / "game.log";
+    setLogFile(file);
+    const std::string before = logTimestamp();
+    logInfo("now");
+    const std::string after = logTimestamp();
+    setLogFile({});
+
+    const std::string text = contentsOf(file);
+    ASSERT_EQ(text.size(), before.size() + std::string(" info: now\n").size()) << text;
+    const std::string stamp = text.substr(0, before.size());
+    EXPECT_LE(before, stamp);
+    EXPECT_LE(stamp, after);
+    EXPECT_EQ(unstamped(file), "info: now\n");
+}
+
+TEST_F(LogTest, StderrLinesCarryTheProgramsName) {
+    setLogProgramName("snip-and-style");
+    ::testing::internal::CaptureStderr();
+    logInfo("i");
+    logWarning("w");
+    logError("e");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    setLogProgramName("");
+    EXPECT_EQ(printed, "snip-and-style: i\nsnip-and-style: warning: w\nsnip-and-style: error: e\n");
+}
+
+// A stamped line "YYYY-MM-DD HH:MM:SS.mmm info: lineN\n" is 35 bytes.
+TEST_F(LogTest, FileIsKeptUnderItsBoundWithOnePreviousFile) {
+    struct Case {
+        const char* name;
+        std::string earlier;        // in the file before it is opened
+        std::string earlierPrevious;
+        int lines;                  // then written: line0, line1...
+        std::string current, previous;
+    };
+    const std::string full(100, 'x');
+    const Case cases[] = {
+        {"room for everything", "", "", 2, "info: line0\ninfo: line1\n", ""},
+        {"full at opening: moved aside", full, "", 1, "info: line0\n", full + "\n"},
+        {"fills while writing", "", "", 3, "info: line2\n", "info: line0\ninfo: line1\n"},
+        {"only one previous file", "", "old\n", 6, "info: line4\ninfo: line5\n", "info: line2\ninfo: line3\n"},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder_ / c.name / "log.txt";
+        std::filesystem::create_directories(file.parent_path());
+        if (!c.earlier.empty()) std::ofstream(file) << c.earlier;
+        if (!c.earlierPrevious.empty()) std::ofstream(logPreviousFile(file)) << c.earlierPrevious;
+        setLogStderrLevel(LogLevel::Error);
+        setLogFile(file, 80);
+        for (int i = 0; i < c.lines; ++i) logInfo("line" + std::to_string(i));
+        setLogFile({});
+
+        EXPECT_EQ(logPreviousFile(file).filename(), "log.1.txt");
+        EXPECT_EQ(unstamped(file), c.current) << c.name;
+        EXPECT_EQ(std::filesystem::exists(logPreviousFile(file)) ? unstamped(logPreviousFile(file)) : "", c.previous)
+            << c.name;
+        EXPECT_LE(std::filesystem::file_size(file), 80u) << c.name;
+    }
+}
+
 TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     const auto file = folder_ / "game.log";
     setLogFile(file);
@@ -187,7 +259,7 @@ TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     setLogFile({});
 
     EXPECT_EQ(heard, kThreads * kLinesEach);
-    std::istringstream in(contentsOf(file));
+    std::istringstream in(unstamped(file));
     int count = 0;
     for (std::string line; std::getline(in, line); ++count) {
         ASSERT_TRUE(line.starts_with("info: thread ")) << line;

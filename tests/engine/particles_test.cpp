@@ -278,6 +278,51 @@ TEST(ParticleMotion, PausedGameTimeFreezesTheEffect) {
   EXPECT_NE(ps.particles().back().position, first) << "the effect goes on once the game does";
 }
 
+TEST(ParticleMotion, UnscaledTimePlaysOnWhileTheGameIsPaused) {
+  Engine e;
+  ParticleSystem& ps = quietSystem(e);
+  ps.unscaledTime = true;
+  ps.gravity = {0, -100};
+  ps.emit(1);
+  e.time().timeScale = 0;
+  stepFrames(e, 60);
+  EXPECT_NEAR(ps.particles().at(0).position.y, -50, 2) << "a second of real time, the game paused";
+}
+
+// Thrown up, falling back: each lands on the floor line of the object (which
+// stands 100 up in the world), or a little under it when the floor has depth, and lies
+// there, still and unturned, until its life ends.
+TEST(ParticleMotion, SettlingParticlesLieStillOnTheFloor) {
+  struct Case { bool inWorld; float floor; float depth; float restsAt; };
+  for (const Case& c : {Case{true, -40, 0, 60}, Case{false, -40, 0, -40}, Case{true, 0, 0, 100}, Case{true, -40, 30, 60}}) {
+    Engine e;
+    ParticleSystem& ps = quietSystem(e);
+    ps.gameObject().setLocalPosition({0, 100, 0});
+    ps.simulateInWorld = c.inWorld;
+    ps.settles = true;
+    ps.floor = c.floor;
+    ps.floorDepth = c.depth;
+    ps.speed = {200, 200};
+    ps.direction = 80;
+    ps.spread = 0;
+    ps.gravity = {0, -400};
+    ps.rotationSpeed = {90, 90};
+    ps.lifetime = {5, 5};
+    ps.emit(1);
+    for (int i = 0; i < 120; ++i) ps.simulate(1.0f / 60);  // up and down in about a second
+    const Particle landed = ps.particles().at(0);
+    EXPECT_LE(landed.position.y, c.restsAt) << c.floor;
+    EXPECT_GE(landed.position.y, c.restsAt - c.depth) << "a heap no deeper than asked";
+    EXPECT_GT(landed.position.x, 0) << "it travelled before it landed";
+    for (int i = 0; i < 60; ++i) ps.simulate(1.0f / 60);
+    const Particle later = ps.particles().at(0);
+    EXPECT_EQ(later.position, landed.position) << c.floor;
+    EXPECT_EQ(later.rotation, landed.rotation) << "it stops turning as it lands";
+    ps.simulate(3.5f);
+    EXPECT_EQ(ps.particleCount(), 0) << "resting particles still end with their lives";
+  }
+}
+
 TEST(ParticleMotion, WorldParticlesStayBehindWhenTheObjectMoves) {
   struct Case { bool simulateInWorld; float expectedX; };
   for (const Case c : {Case{true, 100}, Case{false, 300}}) {

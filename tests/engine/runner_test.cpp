@@ -203,7 +203,7 @@ TEST(SalonExecutable, AnEmptyBuildLogsThatThereIsNothingToShow) {
                           " --content " + SALON_SOURCE_DIR + "/tests/fixtures/empty --trace " +
                           (dir / "t.jsonl").string() + " 2>/dev/null";
   const int raw = std::system(cmd.c_str());
-  EXPECT_EQ(WEXITSTATUS(raw), 0);
+  EXPECT_EQ(WEXITSTATUS(raw), 1) << "nothing to show is a failed start";
   std::ifstream in(dir / "t.jsonl");
   std::stringstream all;
   all << in.rdbuf();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -123,6 +125,49 @@ TEST_F(SettingsStoreTest, Int32LimitsLoad) {
     EXPECT_TRUE(errors_.empty());
 }
 
+int g_writes = 0;
+int g_writeErrno = ENOSPC;
+ssize_t failingWrite(int, const void*, size_t) {
+    ++g_writes;
+    errno = g_writeErrno;
+    return -1;
+}
+
+TEST_F(SettingsStoreTest, AFailingSaveBacksOffAndIsLoggedOncePerProblem) {
+    SettingsStore store(file_);
+    store.setInt("music", 1);
+    fileCalls().write = failingWrite;
+    g_writes = 0;
+    errors_.clear();
+    for (int i = 0; i < 50; ++i) store.setInt("music", 2 + i);  // a slider dragged on a full disk
+    EXPECT_EQ(g_writes, 1) << "later changes wait for the backoff";
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(std::strerror(ENOSPC)), std::string::npos) << errors_[0];
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(errors_.size(), 1u) << "the same problem is not logged again";
+    g_writeErrno = EIO;
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(errors_.size(), 2u) << "a new problem is";
+    g_writeErrno = ENOSPC;
+    fileCalls() = systemFileCalls();
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(SettingsStore(file_).getInt("music"), 51);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileComesBackFromTheNewestGoodGeneration) {
+    {
+        SettingsStore store(file_);
+        store.setInt("music", 1);
+        store.setInt("music", 2);
+        store.setInt("IsFirstTime", 1);
+    }
+    writeRaw("{\"music\": ");
+    SettingsStore reopened(file_);
+    EXPECT_EQ(reopened.getInt("music"), 2);
+    EXPECT_EQ(reopened.getInt("IsFirstTime", 0), 0) << "the newest good save is the one before the damage";
+    EXPECT_EQ(readWholeFile(besideFile(".damaged")), "{\"music\": ");
+}
+
 TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextChangeRetries) {
     const auto blocked = folder_ / "blocked";
     std::ofstream(blocked) << "a file where the folder should be";
@@ -137,7 +182,9 @@ TEST_F(SettingsStoreTest, FailedSaveKeepsValuesAndTheNextChangeRetries) {
 
     std::filesystem::remove(blocked);
     std::filesystem::create_directory(blocked);
-    store.setInt("stars", 2);
+    store.setInt("stars", 2);  // within the backoff: kept in memory
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.save());
 
     SettingsStore reopened(file);
     EXPECT_EQ(reopened.getInt("level"), 3);
@@ -187,16 +234,17 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(SettingsStoreTest, RepeatedDamageNeverOverwritesAnEarlierCopy) {
-    const std::string damaged[] = {"first", "second", "third"};
+TEST_F(SettingsStoreTest, RepeatedDamageKeepsTheNewestFewCopies) {
+    const std::string damaged[] = {"first", "second", "third", "fourth"};
     for (const std::string& text : damaged) {
         writeRaw(text);
         SettingsStore store(file_);
     }
 
-    EXPECT_EQ(readWholeFile(besideFile(".damaged")), "first");
-    EXPECT_EQ(readWholeFile(besideFile(".damaged.1")), "second");
-    EXPECT_EQ(readWholeFile(besideFile(".damaged.2")), "third");
+    EXPECT_EQ(readWholeFile(besideFile(".damaged")), "fourth");
+    EXPECT_EQ(readWholeFile(besideFile(".damaged.1")), "third");
+    EXPECT_EQ(readWholeFile(besideFile(".damaged.2")), "second");
+    EXPECT_FALSE(std::filesystem::exists(besideFile(".damaged.3"))) << "the oldest goes";
 }
 
 }  // namespace

@@ -322,6 +322,27 @@ TEST(UiTextLayout, BreaksAtSpacesNewlinesAndInsideOverlongWords) {
   for (const Case& c : cases) EXPECT_EQ(breakLines(c.text, c.width, measure), c.lines) << c.text << " @" << c.width;
 }
 
+TEST(UiTextLayout, ShortensALongLineInTheMiddleBetweenCharacters) {
+  const MeasureText measure = [](std::string_view s) {
+    return 10 * static_cast<int>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+  };
+  struct Case { const char* text; int width; std::string line; };
+  const Case cases[] = {
+      {"/home/ada/Pictures", 180, "/home/ada/Pictures"},
+      {"/home/ada/Pictures", 0, "/home/ada/Pictures"},
+      {"/home/ada/Pictures/photo.png", 120, "/home\u2026to.png"},
+      {"/home/ada/Pictures/photo.png", 130, "/home/\u2026to.png"},
+      {"crème brûlée", 70, "crè\u2026lée"},
+      {"ééééé", 40, "é\u2026éé"},
+      {"shampoo", 5, "\u2026"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = shortenInTheMiddle(c.text, c.width, measure);
+    EXPECT_EQ(line, c.line) << c.text << " @" << c.width;
+    if (c.width >= 10) EXPECT_LE(measure(line), c.width) << c.text;
+  }
+}
+
 TEST_F(UiCanvas, TextDrawsItsGlyphsInItsColour) {
   Text& title = element(engine(), "Title", {0, 0}, {800, 120}).addComponent<Text>();
   title.setText("Level Complete");

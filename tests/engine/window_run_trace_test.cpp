@@ -60,7 +60,7 @@ const char* const kXvfb = "xvfb-run -a -s '-screen 0 1920x1080x24'";
 
 TEST(WindowRunTrace, TellsWhenTheFirstFrameWasDrawnAndHowLongTheFramesWorked) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const SalonRun run = runSalon(kXvfb);
   ASSERT_EQ(run.status, 0);
 
@@ -80,6 +80,15 @@ TEST(WindowRunTrace, TellsWhenTheFirstFrameWasDrawnAndHowLongTheFramesWorked) {
   const int64_t over = end[0]["framesOver"].get<int64_t>();
   EXPECT_GE(over, 0);
   EXPECT_LE(over, 30);
+  const auto late = run.events("late-frame");
+  EXPECT_EQ(static_cast<int64_t>(late.size()), over) << "each frame over the interval is written once";
+  for (const auto& e : late) {
+    EXPECT_GT(e["ms"].get<double>(), 1000.0 / 60) << e.dump();
+    EXPECT_LE(e["ms"].get<double>(), slowestMs) << e.dump();
+    EXPECT_GE(e["frame"].get<int64_t>(), 1) << e.dump();
+    EXPECT_LE(e["frame"].get<int64_t>(), 30) << e.dump();
+    EXPECT_EQ(e["scene"], "First") << e.dump();
+  }
   const int64_t slowestFrame = end[0]["slowestFrame"].get<int64_t>();
   EXPECT_GE(slowestFrame, 1);
   EXPECT_LE(slowestFrame, 30);

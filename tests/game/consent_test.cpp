@@ -15,7 +15,9 @@
 #include "engine/core/process_context.h"
 #include "engine/i18n/language_choice.h"
 #include "engine/platform/os_services.h"
+#include "engine/gfx/ui/text.h"
 #include "game/game_types.h"
+#include "game/side/document_panel.h"
 #include "game/side/zem_consent_script.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
@@ -149,26 +151,31 @@ TEST(ConsentPrompt, AMissingSplashGivesThePromptBack) {
 }
 
 // The documents the buttons open: the content folder's own files, as file
-// URLs the URL opener accepts.
+// URLs the URL opener accepts. The menu reads them inside the game first;
+// its panel's outside button hands the page on.
 TEST(ConsentLinks, ThePromptsLinksAndTheMenusPrivacyOpenTheDocuments) {
   struct Case {
     const char* scene;
-    std::string button;
+    std::vector<std::string> presses;
     const char* document;
     const char* heading;
     int language = 1;  // its settings number: English
   };
   const Case cases[] = {
-      {"Consent", kCard + "PrivacyPolicy", "legal/privacy.html", "<h1>Privacy Policy</h1>"},
-      {"Consent", kCard + "Terms", "legal/terms.html", "<h1>Terms</h1>"},
-      {"MyMainMenu", "Canvas/Menu/Privacy", "legal/privacy.html", "<h1>Privacy Policy</h1>"},
+      {"Consent", {kCard + "PrivacyPolicy"}, "legal/privacy.html", "<h1>Privacy Policy</h1>"},
+      {"Consent", {kCard + "Terms"}, "legal/terms.html", "<h1>Terms</h1>"},
+      {"MyMainMenu", {"Canvas/Menu/Privacy", "Canvas/Document/Card/Outside"}, "legal/privacy.html",
+       "<h1>Privacy Policy</h1>"},
+      {"MyMainMenu", {"Canvas/Menu/TopBar/Settings", "Canvas/Settings/Card/Terms", "Canvas/Document/Card/Outside"},
+       "legal/terms.html", "<h1>Terms</h1>"},
       // In the player's language, from that language's own copy.
-      {"Consent", kCard + "PrivacyPolicy", "legal/de/privacy.html", "<h1>Datenschutzerklärung</h1>", 5},
-      {"Consent", kCard + "Terms", "legal/ru/terms.html", "<h1>Условия</h1>", 6},
-      {"MyMainMenu", "Canvas/Menu/Privacy", "legal/pt_BR/privacy.html", "<h1>Política de privacidade</h1>", 3},
+      {"Consent", {kCard + "PrivacyPolicy"}, "legal/de/privacy.html", "<h1>Datenschutzerklärung</h1>", 5},
+      {"Consent", {kCard + "Terms"}, "legal/ru/terms.html", "<h1>Условия</h1>", 6},
+      {"MyMainMenu", {"Canvas/Menu/Privacy", "Canvas/Document/Card/Outside"}, "legal/pt_BR/privacy.html",
+       "<h1>Política de privacidade</h1>", 3},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
+    SCOPED_TRACE(c.presses.back());
     TestHost host({}, registerGameTypes);
     struct BackToEnglish {
       ~BackToEnglish() { engine::switchLanguage(engine::gameLanguages().front()); }
@@ -176,9 +183,11 @@ TEST(ConsentLinks, ThePromptsLinksAndTheMenusPrivacyOpenTheDocuments) {
     engine::switchLanguage(*engine::languageBySetting(c.language));
     ASSERT_TRUE(host.load(c.scene));
     host.step();
-    // The menu's lower row comes in with its entrance.
-    ASSERT_TRUE(host.stepUntil([&] { return host.object(c.button).activeInHierarchy(); }));
-    host.click(c.button);
+    for (const std::string& button : c.presses) {
+      // The menu's lower row comes in with its entrance.
+      ASSERT_TRUE(host.stepUntil([&] { return host.object(button).activeInHierarchy(); })) << button;
+      host.click(button);
+    }
 
     const std::vector<std::string>& opened = engine::os().openedUrls();
     const fs::path document = fs::canonical(engine::contentRoot() / c.document);
@@ -187,6 +196,54 @@ TEST(ConsentLinks, ThePromptsLinksAndTheMenusPrivacyOpenTheDocuments) {
     EXPECT_NE(testing_support::fileText(document).find(c.heading), std::string::npos) << document;
     EXPECT_EQ(scene(host), c.scene) << "reading a document leaves the screen as it was";
   }
+}
+
+// Inside the game: the page reads from its top, scrolls no further than its
+// last line in either direction, and a second page starts at its own top.
+TEST(ConsentLinks, TheMenusReaderShowsThePageAndScrollsWithinIt) {
+  TestHost host({}, registerGameTypes);
+  ASSERT_TRUE(host.load("MyMainMenu"));
+  host.step();
+  ASSERT_TRUE(host.stepUntil([&] { return host.object("Canvas/Menu/Privacy").activeInHierarchy(); }));
+  host.click("Canvas/Menu/Privacy");
+  host.step();
+  EXPECT_TRUE(engine::os().openedUrls().empty()) << "read here, not handed to a browser";
+  auto& reader = host.component<DocumentPanel>("Canvas/Document");
+  auto text = [&](const char* path) { return host.component<engine::Text>(std::string("Canvas/Document/Card/") + path).text(); };
+  EXPECT_TRUE(host.object("Canvas/Document").activeSelf());
+  EXPECT_EQ(text("Title"), "Privacy Policy");
+  ASSERT_GT(static_cast<int32_t>(reader.lines().size()), reader.linesShown) << "a page long enough to scroll";
+  EXPECT_EQ(text("Page").substr(0, 20), reader.lines()[0].substr(0, 20));
+
+  const int32_t last = static_cast<int32_t>(reader.lines().size()) - reader.linesShown;
+  struct Step { const char* button; int32_t top; };
+  for (const Step& s : {Step{"Up", 0}, Step{"Down", 3}, Step{"Down", 6}, Step{"Up", 3}}) {
+    host.click(std::string("Canvas/Document/Card/") + s.button);
+    EXPECT_EQ(reader.top(), s.top) << s.button;
+  }
+  for (int i = 0; i < 40; ++i) reader.PageDown();
+  EXPECT_EQ(reader.top(), last) << "no further than the last line";
+  EXPECT_EQ(text("Page").substr(text("Page").rfind('\n') + 1), reader.lines().back());
+
+  host.click("Canvas/Document/Card/Terms");
+  EXPECT_EQ(text("Title"), "Terms");
+  EXPECT_EQ(reader.top(), 0);
+  EXPECT_EQ(reader.shownFile(), "legal/terms.html");
+  EXPECT_TRUE(engine::os().openedUrls().empty());
+
+  // Where nothing can open a browser, the outside button says where the page is.
+  struct NoOpener : engine::OsServices {
+    void openUrl(const std::string& url) override {
+      if (acceptUrl(url)) setOpenProblem("no program to open links with");
+    }
+  };
+  EXPECT_EQ(text("Note"), "");
+  engine::setOs(std::make_unique<NoOpener>());
+  host.click("Canvas/Document/Card/Outside");
+  EXPECT_NE(text("Note").find("legal/terms.html"), std::string::npos) << text("Note");
+  engine::setOs(nullptr);
+  host.click("Canvas/Document/Card/Outside");
+  EXPECT_EQ(text("Note"), "") << "an opener that went out needs no word";
 }
 
 TEST(ConsentLinks, ALinkIsAContentFileOrAWebLinkAndNothingElseOpens) {

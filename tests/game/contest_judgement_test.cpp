@@ -297,6 +297,8 @@ TEST(ContestPhoto, ShowsThePhotoForAMomentKeepsItAndLetsItGo) {
   EXPECT_EQ(host.object("Canvas/PhotoPanel/Frame").localScale(), (engine::Vec3{1, 1, 1}));
 
   const std::filesystem::path folder = host.dataDir() / "Pictures";
+  EXPECT_TRUE(s.lastKept().empty()) << "written off the main thread: not yet";
+  host.step();
   ASSERT_FALSE(s.lastKept().empty());
   EXPECT_EQ(s.lastKept().parent_path(), folder);
   EXPECT_EQ(s.lastKept().extension(), ".png");

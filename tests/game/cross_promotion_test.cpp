@@ -30,6 +30,7 @@
 #include "tests/support/https_server.h"
 #include "tests/support/png_header.h"
 #include "tests/support/log_capture.h"
+#include "engine/gfx/ui/text.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -368,6 +369,11 @@ class CrossPromotionMenu : public ::testing::Test {
     host.object("Canvas/MoreGames").setActive(true);
     host.step(2);
   }
+  // The feed comes first; the icons come side by side, in any order.
+  static std::vector<std::string> feedThenIcons(std::vector<std::string> requests) {
+    if (!requests.empty()) std::sort(requests.begin() + 1, requests.end());
+    return requests;
+  }
   static bool noGamesLineShown(TestHost& host) { return host.object("Canvas/MoreGames/NoGames/Line").activeSelf(); }
 
   std::vector<std::string> errors_;  // caught by the engine's error boundary
@@ -384,12 +390,12 @@ ServerProcess* CrossPromotionMenu::otherName_ = nullptr;
 ServerProcess* CrossPromotionMenu::redirect_ = nullptr;
 SilentListener* CrossPromotionMenu::httpTarget_ = nullptr;
 
-TEST_F(CrossPromotionMenu, FiveGamesShowTheFirstTwoOnceReopened) {
+TEST_F(CrossPromotionMenu, FiveGamesShowTheFirstTwoAsTheirIconsCome) {
   LogCapture log;
   auto host = openMenu(trusted_->url + "five", trusted_->ca);
   ASSERT_GT(settle(*host), 0) << "the feed and icons did not come within 20 s";
 
-  EXPECT_EQ(trusted_->requests("/five/"),
+  EXPECT_EQ(feedThenIcons(trusted_->requests("/five/")),
             (std::vector<std::string>{"/five/" + kFeedPath, "/five/Icons/Alpha.png", "/five/Icons/Bravo.png"}));
   const GamesInfo& info = GamesInfo::Instance();
   ASSERT_EQ(info.gamesData.size(), 5u);
@@ -399,13 +405,13 @@ TEST_F(CrossPromotionMenu, FiveGamesShowTheFirstTwoOnceReopened) {
   EXPECT_FALSE(info.gamesData[2].appIcon);
   EXPECT_EQ(adsOf(info), (std::vector<std::string>{"banner", "House", "Admob,House", "House"}));
 
-  // Enabled at the menu's start, before any icon came: still hidden.
-  EXPECT_EQ(shown(*host), (std::vector<bool>{false, false, false, false}));
+  // The icons show as they come, the panel open; Charlie has no icon
+  // (beyond maxLoads); Icon5 is at the list's end.
   host->step();
-  EXPECT_TRUE(noGamesLineShown(*host));
+  EXPECT_EQ(shown(*host), (std::vector<bool>{true, true, false, false}));
+  EXPECT_FALSE(noGamesLineShown(*host));
 
   reopen(*host);
-  // Charlie has no icon (beyond maxLoads); Icon5 is at the list's end.
   EXPECT_EQ(shown(*host), (std::vector<bool>{true, true, false, false}));
   EXPECT_FALSE(noGamesLineShown(*host));
   EXPECT_EQ(host->component<engine::Image>("Canvas/MoreGames/Icon1/Ad").sprite(), info.gamesData[1].appIcon);
@@ -457,7 +463,7 @@ TEST_F(CrossPromotionMenu, BadFeedsAndIconsAreLoggedAndTheMenuGoesOn) {
     ASSERT_GT(settle(*host), 0);
     std::vector<std::string> expected;
     for (const std::string& r : c.requests) expected.push_back("/" + c.folder + "/" + r);
-    EXPECT_EQ(trusted_->requests("/" + c.folder + "/"), expected);
+    EXPECT_EQ(feedThenIcons(trusted_->requests("/" + c.folder + "/")), feedThenIcons(expected));
     if (c.requests.size() == 1) {  // no feed applied: what the earlier visit left stays
       EXPECT_EQ(namesOf(GamesInfo::Instance()), namesOf(heldRecord()));
     }
@@ -508,6 +514,87 @@ TEST_F(CrossPromotionMenu, TransportFailuresAreLoggedWhileFramesGoOn) {
   }
   EXPECT_EQ(redirect_->requests("/").size(), 1u);
   EXPECT_FALSE(httpTarget_->someoneConnected());
+}
+
+TEST_F(CrossPromotionMenu, SaysLoadingUntilItKnows) {
+  SilentListener silent;
+  ASSERT_NE(silent.port, 0);
+  auto host = newGame("https://127.0.0.1:" + std::to_string(silent.port) + "/", trusted_->ca);
+  host->engine().service<HttpClient>().setTimeouts(2, 0.5);
+  ASSERT_TRUE(host->load("PromoMenu"));
+  host->step(3);
+  const auto& line = host->component<engine::Text>("Canvas/MoreGames/NoGames/Line");
+  EXPECT_TRUE(noGamesLineShown(*host));
+  EXPECT_EQ(line.text(), "Loading\u2026");
+  ASSERT_GT(settle(*host, 10), 0);
+  host->step();
+  EXPECT_EQ(line.text(), "No games to show right now") << "known now: the feed did not come";
+}
+
+// Copies a run's kept feed and icons into another run's data folder.
+void carryKeptCopy(const TestHost& from, const TestHost& to) {
+  fs::copy(from.dataDir() / "promo", to.dataDir() / "promo", fs::copy_options::recursive);
+}
+
+TEST_F(CrossPromotionMenu, FeedAndIconsAreKeptForTheRunAndTheNextOne) {
+  const std::string folder = "/five/";
+  auto first = openMenu(trusted_->url + "five", trusted_->ca);
+  ASSERT_GT(settle(*first), 0);
+  const size_t fetched = trusted_->requests(folder).size();
+  ASSERT_EQ(fetched, 3u) << "the feed and two icons";
+
+  // Another visit in the same run: nothing fetched, the icons there at once.
+  ASSERT_TRUE(first->load("PromoElsewhere"));
+  ASSERT_TRUE(first->load("PromoMenu"));
+  first->step(2);
+  EXPECT_EQ(shown(*first), (std::vector<bool>{true, true, false, false}));
+  ASSERT_GT(settle(*first), 0);
+  EXPECT_EQ(trusted_->requests(folder).size(), fetched);
+
+  struct Case {
+    const char* name;
+    double feedAgeHours;  // of the kept feed.json
+    size_t newRequests;
+  };
+  const Case cases[] = {
+      {"the next run, a fresh copy: nothing fetched", 1, 0},
+      {"a copy two days old: the feed again, the icons kept", 48, 1},
+      {"a copy dated in the future: the feed again", -48, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t before = trusted_->requests(folder).size();
+    auto next = newGame(trusted_->url + "five", trusted_->ca);
+    carryKeptCopy(*first, *next);
+    const fs::path feed = next->dataDir() / "promo/feed.json";
+    fs::last_write_time(feed, fs::file_time_type::clock::now() -
+                                  std::chrono::duration_cast<fs::file_time_type::duration>(
+                                      std::chrono::duration<double>(c.feedAgeHours * 3600)));
+    ASSERT_TRUE(next->load("PromoMenu"));
+    next->step(2);
+    EXPECT_EQ(shown(*next), (std::vector<bool>{true, true, false, false})) << "shown from the copy at once";
+    ASSERT_GT(settle(*next), 0);
+    EXPECT_EQ(trusted_->requests(folder).size(), before + c.newRequests);
+    EXPECT_EQ(shown(*next), (std::vector<bool>{true, true, false, false}));
+    EXPECT_TRUE(errors_.empty());
+  }
+}
+
+TEST_F(CrossPromotionMenu, ADamagedKeptCopyIsPassedOver) {
+  auto first = openMenu(trusted_->url + "five", trusted_->ca);
+  ASSERT_GT(settle(*first), 0);
+  const size_t before = trusted_->requests("/five/").size();
+  LogCapture log;
+  auto next = newGame(trusted_->url + "five", trusted_->ca);
+  carryKeptCopy(*first, *next);
+  for (const auto& icon : fs::directory_iterator(next->dataDir() / "promo/icons"))
+    std::ofstream(icon.path(), std::ios::trunc) << "not a picture";
+  ASSERT_TRUE(next->load("PromoMenu"));
+  ASSERT_GT(settle(*next), 0);
+  EXPECT_TRUE(log.contains("is no icon")) << ::testing::PrintToString(log.lines);
+  EXPECT_EQ(trusted_->requests("/five/").size(), before + 2) << "the two icons fetched again";
+  next->step();
+  EXPECT_EQ(shown(*next), (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(CrossPromotionMenu, NoFeedBaseMeansOffSaidOnce) {

@@ -28,7 +28,7 @@ std::shared_ptr<engine::Texture> readPng(const std::filesystem::path& file, std:
 
 TEST(DragInAWindow, AHoveringMouseMovesNothingAndAHeldDragCarriesTheTool) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const auto dir = testing_support::uniqueTempDir("drag-window");
   // Reference pixels; the comb waits at (360, 540), the world's (-600, 0).
   std::ofstream(dir / "script.json") << R"([

@@ -78,7 +78,7 @@ TEST(MainMenu, PlayOpensLevelSelectionAboutFourSecondsLater) {
   EXPECT_NEAR(frames, 4 * 60 - 1, 2) << "4 s of game time at 60 frames a second";
 }
 
-TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
+TEST(MainMenu, ResetStartsThePlayerOverAndKeepsHerSettings) {
   MenuHost host;
   ASSERT_TRUE(host.load("MyMainMenu"));
   host.step();
@@ -88,6 +88,8 @@ TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
   save.Players.resize(2);
   save.Players[1].isLocked = false;
   save.SalonDressUpItems.Dresslock = {true, false, true};
+  save.isMusic = false;
+  GameManager::Instance().selectedPlayer = 1;
   // A file that disagrees with the record: the reset must not take it in.
   std::ofstream(VELMORA_SaveLoad::filePath()) << R"({"Coins": 5, "LevelsUnlocked": 1})";
 
@@ -95,14 +97,16 @@ TEST(MainMenu, ResetSaveDataWritesTheProgressHeldToAFreshFile) {
 
   ASSERT_TRUE(std::filesystem::exists(VELMORA_SaveLoad::filePath()));
   const nlohmann::json file = savedFile();
-  EXPECT_EQ(file["Coins"], 1234);
-  EXPECT_EQ(file["LevelsUnlocked"], 3);
-  ASSERT_EQ(file["Players"].size(), 2u);
-  EXPECT_EQ(file["Players"][0]["isLocked"], true);
-  EXPECT_EQ(file["Players"][1]["isLocked"], false);
-  EXPECT_EQ(file["SalonDressUpItems"]["Dresslock"], nlohmann::json({true, false, true}));
-  EXPECT_EQ(save.Coins, 1234) << "what the player sees does not change";
-  EXPECT_EQ(save.LevelsUnlocked, 3);
+  const SaveData firstStart;
+  EXPECT_EQ(file["Coins"], firstStart.Coins);
+  EXPECT_EQ(file["LevelsUnlocked"], firstStart.LevelsUnlocked);
+  EXPECT_TRUE(file["Players"].empty()) << "every guest and studio locked again";
+  EXPECT_TRUE(file["SalonDressUpItems"]["Dresslock"].empty());
+  EXPECT_EQ(file["isMusic"], false) << "a setting is not progress";
+  EXPECT_EQ(save.Coins, firstStart.Coins);
+  EXPECT_EQ(GameManager::Instance().selectedPlayer, 0);
+  EXPECT_EQ(host.component<engine::Text>("Canvas/Menu/Coins").text(), std::to_string(firstStart.Coins))
+      << "the menu shows the fresh start at once";
 }
 
 TEST(MainMenu, ExitQuitsTheGame) {
@@ -167,3 +171,38 @@ TEST(MainMenu, TheGamesMenuSceneLoads) {
 }
 
 }  // namespace
+
+// The game's own menu: Reset and Exit ask first; the answer that keeps
+// things as they were changes nothing.
+TEST(MainMenuDialogs, ResetAndExitAskFirst) {
+  struct Case {
+    const char* button;
+    const char* dialog;
+    const char* answer;  // "Keep" (Stay) or "Confirm"
+    bool quits;
+    bool resets;
+  };
+  const Case cases[] = {
+      {"Canvas/Menu/Exit", "Canvas/ExitDialog", "Keep", false, false},
+      {"Canvas/Menu/Exit", "Canvas/ExitDialog", "Confirm", true, false},
+      {"Canvas/Menu/Reset", "Canvas/ResetDialog", "Keep", false, false},
+      {"Canvas/Menu/Reset", "Canvas/ResetDialog", "Confirm", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " then " + c.answer);
+    TestHost host({}, registerGameTypes);
+    ASSERT_TRUE(host.load("MyMainMenu"));
+    host.step();
+    SaveData::Instance().Coins = 4321;
+    ASSERT_TRUE(host.stepUntil([&] { return host.object(c.button).activeInHierarchy(); }));
+    host.click(c.button);
+    EXPECT_TRUE(host.object(c.dialog).activeSelf()) << "it asks";
+    EXPECT_FALSE(engine::os().quitRequested());
+    EXPECT_EQ(SaveData::Instance().Coins, 4321) << "nothing happens before the answer";
+    host.click(std::string(c.dialog) + "/Card/" + c.answer);
+    EXPECT_EQ(engine::os().quitRequested(), c.quits);
+    EXPECT_EQ(SaveData::Instance().Coins, c.resets ? SaveData().Coins : 4321);
+    EXPECT_FALSE(host.object(c.dialog).activeSelf() && !c.quits) << "the answer closes the dialog";
+    if (c.resets) EXPECT_TRUE(host.object("Canvas/ResetDone").activeSelf()) << "and says what happened";
+  }
+}

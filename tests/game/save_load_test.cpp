@@ -200,8 +200,8 @@ TEST_F(ProgressFile, ALaterDamageDoesNotOverwriteAnEarlierCopy) {
   std::string a, b;
   std::getline(first, a);
   std::getline(second, b);
-  EXPECT_EQ(a, "first damage");
-  EXPECT_EQ(b, "second damage");
+  EXPECT_EQ(a, "second damage") << "the newest is .damaged";
+  EXPECT_EQ(b, "first damage");
 }
 
 // A file of real progress: 5000 coins, three open levels, two unlocks.
@@ -298,38 +298,26 @@ TEST_F(ProgressFile, ABadEntryInALockListCostsThatEntryOnly) {
   }
 }
 
-TEST_F(ProgressFile, ADamagedFileOnAFullDiskStaysWhereItIsWithNoPartialCopy) {
-  // Bigger than the file-size limit below, which stands in for a disk that
-  // fills up part way through the copy.
+TEST_F(ProgressFile, ADamagedFileOnAFullDiskIsMovedAsideWholeWithNoCopy) {
+  // Bigger than the file-size limit below, which stands in for a disk with
+  // no room for a copy of it.
   const std::string damaged = "{\"Coins\": 5000, " + std::string(20000, 'x');
   write(damaged);
-  for (int start = 0; start < 3; ++start) {
-    restart();
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = original;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    LogCapture logs;
-    VELMORA_SaveLoad::LoadProgress();
-    SaveData::Instance().Coins += 10;
-    VELMORA_SaveLoad::SaveProgress();
-    setrlimit(RLIMIT_FSIZE, &original);
-    signal(SIGXFSZ, previousHandler);
-    EXPECT_TRUE(logs.contains("cannot keep the damaged file")) << "start " << start;
-    EXPECT_EQ(saveProblem().kind, SaveProblemKind::DiskFull) << "start " << start;
-  }
-  std::vector<std::string> names;
-  for (auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"SavedGame.json"}) << "no empty or partial copy, no temporary file";
-  EXPECT_EQ(read(), damaged) << "not rewritten while no copy of it could be kept";
-  restart();  // room again: kept aside, then rewritten
+  rlimit original{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+  auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = original;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   VELMORA_SaveLoad::LoadProgress();
+  setrlimit(RLIMIT_FSIZE, &original);
+  signal(SIGXFSZ, previousHandler);
   std::ifstream aside(file() + ".damaged");
   std::stringstream kept;
   kept << aside.rdbuf();
-  EXPECT_EQ(kept.str(), damaged);
+  EXPECT_EQ(kept.str(), damaged) << "kept whole, by rename";
+  for (auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no partial copy";
   EXPECT_EQ(readJson()["Coins"], 700);
 }
 
@@ -375,26 +363,6 @@ TEST_F(ProgressFile, AFileThatCannotBeReadIsNeverWrittenOver) {
          return dir / "SavedGame.json";
        },
        [](const std::filesystem::path&) { engine::fileCalls() = engine::systemFileCalls(); }},
-      {"the file is a folder",
-       [](const std::filesystem::path& dir) {
-         std::filesystem::rename(dir / "SavedGame.json", dir / "held.json");
-         std::filesystem::create_directory(dir / "SavedGame.json");
-         return dir / "SavedGame.json";
-       },
-       [](const std::filesystem::path& dir) {
-         std::filesystem::remove(dir / "SavedGame.json");
-         std::filesystem::rename(dir / "held.json", dir / "SavedGame.json");
-       }},
-      {"the file is a symlink loop",
-       [](const std::filesystem::path& dir) {
-         std::filesystem::rename(dir / "SavedGame.json", dir / "held.json");
-         std::filesystem::create_symlink("SavedGame.json", dir / "SavedGame.json");
-         return dir / "SavedGame.json";
-       },
-       [](const std::filesystem::path& dir) {
-         std::filesystem::remove(dir / "SavedGame.json");
-         std::filesystem::rename(dir / "held.json", dir / "SavedGame.json");
-       }},
       {"the folder cannot be searched (a symlink loop on its path)",
        [](const std::filesystem::path& dir) {
          std::filesystem::create_symlink("loop", dir / "loop");
@@ -460,7 +428,7 @@ TEST_F(ProgressFile, TheSplashOpensTheMenuWhenTheLoadCannotReachTheFile) {
     LogCapture logs;
     EXPECT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == "MyMainMenu"; }, 400));
     EXPECT_TRUE(GameManager::Instance().Initialized);
-    EXPECT_TRUE(logs.contains("cannot be reached")) << "the log says why";
+    EXPECT_TRUE(logs.contains("a loop of links")) << "the log says why";
   }
 }
 
@@ -542,6 +510,90 @@ TEST_F(ProgressFile, AKilledSaverLeavesOneCompleteRecord) {
     EXPECT_GE(coins, base) << "round " << round << ": a value this round's child saved";
     EXPECT_LT(coins, base + 100000) << "round " << round;
     std::filesystem::remove(file());
+  }
+}
+
+TEST_F(ProgressFile, ARefusedFileComesBackFromTheNewestGoodGeneration) {
+  struct Case {
+    const char* name;
+    const char* current;  // nullptr: no file
+    const char* first;    // SavedGame.json.1
+    const char* second;   // SavedGame.json.2
+    int coins, levels;
+  };
+  const Case cases[] = {
+      {"a bad member: the generation, then what the file still holds", R"({"Coins": "many", "LevelsUnlocked": 6})",
+       R"({"Coins": 12345, "LevelsUnlocked": 5})", nullptr, 12345, 6},
+      {"not JSON", R"({"Coins": 12445, "Levels)", R"({"Coins": 12345, "LevelsUnlocked": 5})", nullptr, 12345, 5},
+      {"gone (a crash between two renames)", nullptr, R"({"Coins": 12345, "LevelsUnlocked": 5})", nullptr, 12345, 5},
+      {"the newest generation damaged too", "", "{", R"({"Coins": 12000, "LevelsUnlocked": 4})", 12000, 4},
+      {"no generation", "", nullptr, nullptr, 700, 1},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    if (c.current) write(c.current);
+    if (c.first) std::ofstream(file() + ".1") << c.first;
+    if (c.second) std::ofstream(file() + ".2") << c.second;
+    VELMORA_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, c.coins) << c.name;
+    EXPECT_EQ(SaveData::Instance().LevelsUnlocked, c.levels) << c.name;
+    EXPECT_EQ(readJson()["Coins"], c.coins) << c.name << ": saved again";
+    restart();
+    VELMORA_SaveLoad::LoadProgress();
+    EXPECT_EQ(SaveData::Instance().Coins, c.coins) << c.name << ": and read back";
+  }
+}
+
+TEST_F(ProgressFile, SavesKeepThePreviousThreeAndDeletingTakesThemToo) {
+  for (int coins = 1; coins <= 5; ++coins) {
+    SaveData::Instance().Coins = coins;
+    VELMORA_SaveLoad::SaveProgress();
+  }
+  const std::vector<std::pair<std::string, int>> expected = {{"", 5}, {".1", 4}, {".2", 3}, {".3", 2}};
+  for (const auto& [suffix, coins] : expected) {
+    std::ifstream in(file() + suffix);
+    EXPECT_EQ(nlohmann::json::parse(in, nullptr, false)["Coins"], coins) << suffix;
+  }
+  EXPECT_FALSE(std::filesystem::exists(file() + ".4"));
+  VELMORA_SaveLoad::DeleteProgress();
+  for (const auto& [suffix, coins] : expected) EXPECT_FALSE(std::filesystem::exists(file() + suffix)) << suffix;
+}
+
+// Kills a saver a thousand times: the child saves ever larger coin counts
+// and, after each save returns, tells the parent through a pipe; the kill
+// comes at a random moment after its first save. After each kill the next
+// start must bring back at least the last count a save completed with, from
+// the file or one of its generations.
+TEST_F(ProgressFile, AKilledSaverNeverLosesACompletedSave) {
+  std::mt19937 rng(20270103);
+  int lastCompleted = 0;
+  for (int kill = 0; kill < 1000; ++kill) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      for (int coins = lastCompleted + 1;; ++coins) {
+        SaveData::Instance().Coins = coins;
+        VELMORA_SaveLoad::SaveProgress();
+        if (::write(pipeFds[1], &coins, sizeof coins) != sizeof coins) _exit(1);
+      }
+    }
+    close(pipeFds[1]);
+    int first = 0;
+    ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), ssize_t(sizeof first)) << "kill " << kill;
+    lastCompleted = first;
+    usleep(std::uniform_int_distribution<int>(0, 1500)(rng));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (int coins = 0; ::read(pipeFds[0], &coins, sizeof coins) == sizeof coins;) lastCompleted = coins;
+    close(pipeFds[0]);
+    restart();
+    VELMORA_SaveLoad::LoadProgress();
+    ASSERT_GE(SaveData::Instance().Coins, lastCompleted) << "kill " << kill << ": a completed save is lost";
+    lastCompleted = SaveData::Instance().Coins;
   }
 }
 

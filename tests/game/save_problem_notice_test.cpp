@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/data_file.h"
 #include "game/core/save_data.h"
 #include "game/core/save_problem.h"
 #include "game/core/save_problem_notice.h"
@@ -35,7 +38,15 @@ struct NoticeHost : testing_support::TestHost {
 
 TEST(SaveProblemNotice, AFileThatCannotBeReadIsToldOnTheFirstScreenAndGoesAway) {
   NoticeHost host;
-  std::filesystem::create_directory(host.dataDir() / "SavedGame.json");  // exists, cannot be read
+  std::ofstream(host.dataDir() / "SavedGame.json") << R"({"Coins": 5000})";
+  // It exists and cannot be read (as root every mode can be read: a failing open).
+  engine::fileCalls().open = [](const char* path, int flags, mode_t mode) -> int {
+    if (std::string_view(path).ends_with("/SavedGame.json")) {
+      errno = EIO;
+      return -1;
+    }
+    return engine::systemFileCalls().open(path, flags, mode);
+  };
   host.step();
   ASSERT_NE(host.notice(), nullptr) << "the first screen makes the notice";
   host.step();
@@ -48,6 +59,21 @@ TEST(SaveProblemNotice, AFileThatCannotBeReadIsToldOnTheFirstScreenAndGoesAway) 
   EXPECT_TRUE(host.stepUntil([&] { return host.engine().scenes().activeSceneName() == "MyMainMenu"; }, 400))
       << "play goes on";
   EXPECT_FALSE(host.notice()->showing()) << "a held save is not told again";
+}
+
+TEST(SaveProblemNotice, ADamagedSaveRestoredFromAnEarlierOneSaysFromWhen) {
+  NoticeHost host;
+  std::ofstream(host.dataDir() / "SavedGame.json.1") << R"({"Coins": 12345, "LevelsUnlocked": 5})";
+  std::ofstream(host.dataDir() / "SavedGame.json") << R"({"Coins": 12445, "LevelsUnlo)";  // cut short
+  const std::string when = engine::fileTimeText(host.dataDir() / "SavedGame.json.1");
+  ASSERT_FALSE(when.empty());
+  host.step();
+  host.step();
+  ASSERT_NE(host.notice(), nullptr);
+  EXPECT_TRUE(host.notice()->showing());
+  EXPECT_EQ(host.notice()->line(), "Progress restored from " + when);
+  EXPECT_EQ(SaveData::Instance().Coins, 12345);
+  EXPECT_EQ(SaveData::Instance().LevelsUnlocked, 5);
 }
 
 TEST(SaveProblemNotice, AFailedSaveIsToldOnceAndAgainAfterASaveWentThrough) {

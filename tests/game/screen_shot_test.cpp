@@ -121,6 +121,7 @@ TEST(ScreenShot, WithoutAPhotoImageThePictureIsStillTakenHeldAndReleased) {
   std::weak_ptr<engine::Texture> photo = shot.Taxture;
   EXPECT_EQ(shot.Taxture->width(), 640);
   EXPECT_FALSE(host.shown("Canvas/PhotoPanel")) << "no image to show it in";
+  host.at(1.0 / kFps);  // written off the main thread meanwhile
   EXPECT_EQ(photosIn(picturesFolder()).size(), 1u) << "the photo is kept all the same";
 
   host.at(0.75);
@@ -213,6 +214,9 @@ TEST(ScreenShot, TheKeptFileHoldsThePixelsReadBack) {
   StudioHost host("Studio", Screen{960, 540});
   host.shot().ZorivUniCornGame_TakeScreenShot();
   const std::shared_ptr<engine::Texture> readBack = host.drawFrame();  // the frame the capture reads
+  EXPECT_EQ(host.component<engine::Text>("Canvas/PhotoPanel/SavedTo").text().rfind("Saved to ", 0), std::string::npos)
+      << "written off the main thread: not yet";
+  host.step();
 
   const std::vector<std::filesystem::path> photos = photosIn(picturesFolder());
   ASSERT_EQ(photos.size(), 1u);
@@ -270,11 +274,28 @@ TEST(PhotoFile, PhotosInTheSameSecondGetFilesOfTheirOwn) {
   std::filesystem::remove_all(folder.parent_path());
 }
 
+// The frame of the press only reads the screen back: the PNG is made once,
+// and checked, off the main thread.
+TEST(ScreenShot, TheMainThreadNeitherEncodesNorDecodesThePhoto) {
+  StudioHost host("Studio", Screen{1280, 720});
+  const engine::PngCounts mainBefore = engine::pngCountsOnThisThread();
+  const engine::PngCounts allBefore = engine::pngCountsInProcess();
+  host.capture();
+  host.at(1.0 / kFps);
+  ASSERT_FALSE(host.shot().lastKept().empty());
+  const engine::PngCounts main = engine::pngCountsOnThisThread();
+  const engine::PngCounts all = engine::pngCountsInProcess();
+  EXPECT_EQ(main.encodes, mainBefore.encodes);
+  EXPECT_EQ(main.decodes, mainBefore.decodes);
+  EXPECT_EQ(all.encodes, allBefore.encodes + 1) << "encoded once";
+  EXPECT_EQ(all.decodes, allBefore.decodes + 1) << "decoded once, to check it";
+}
+
 TEST(ScreenShot, TwoCapturesInOneFrameKeepTwoPhotos) {
   StudioHost host;
   host.shot().ZorivUniCornGame_TakeScreenShot();
   host.shot().ZorivUniCornGame_TakeScreenShot();  // the same second, as the clock has not moved
-  host.step();
+  host.step(2);  // captured, then written
   const std::vector<std::filesystem::path> photos = photosIn(picturesFolder());
   ASSERT_EQ(photos.size(), 2u);
   EXPECT_NE(testing_support::fileText(photos[0]), "");
@@ -324,6 +345,7 @@ TEST(ScreenShot, APhotoThatCannotBeKeptIsLoggedAndShownAndTheStudioGoesOn) {
       RealFileCalls restore;
       c.breakIt(scratch);
       host.capture();
+      host.at(1.0 / kFps);  // written off the main thread, with the broken calls
     }
     EXPECT_TRUE(log.contains("was not kept")) << c.name;
     PhotoNotice* notice = photoNotice(host);

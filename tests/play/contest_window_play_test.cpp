@@ -96,7 +96,7 @@ std::vector<std::string> contestOutcome(const GameRun& run) {
 
 TEST(ContestWindowPlay, DressedJudgedPaidAndTheSameSeedPlaysTheSameContest) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const fs::path root = testing_support::uniqueTempDir("contest-window");
 
   const GameRun run = runGame(root / "first", "play", script(), {.seed = 11});

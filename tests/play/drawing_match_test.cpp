@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -31,6 +32,7 @@
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
 #include "game/salon/zem_game_controller.h"
+#include "tests/support/accepted_consent.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/test_host.h"
 
@@ -67,8 +69,10 @@ bool matches(const PictureDifference& d) {
 // off-screen surface of the given size.
 class ScreenRun {
  public:
-  ScreenRun(const std::string& scene, int width, int height)
+  // `consented`: the first start's prompt was accepted, so ads are asked for.
+  ScreenRun(const std::string& scene, int width, int height, bool consented = false)
       : dataDir_(testing_support::uniqueTempDir("drawing-match")), previousContent_(engine::contentRoot()) {
+    if (consented) testing_support::writeAcceptedConsent(dataDir_);
     engine::RunOptions o;
     o.headless = true;
     o.fps = kFps;
@@ -161,7 +165,8 @@ class ScreenRun {
 struct GameScreen {
   const char* name;   // in the test's name
   const char* scene;
-  std::function<void(ScreenRun&)> reach;  // from the scene's first frame; sets failure when it cannot
+  std::function<void(ScreenRun&)> reach;  // from the first frame; sets failure when it cannot
+  const char* start = nullptr;  // the scene the run starts at, with the prompt accepted; else `scene`, fresh
 };
 
 // The last wash-and-dry level in the middle of its shower step: every foam
@@ -233,6 +238,33 @@ void reachContest(ScreenRun& run) {
   run.seconds(1);
 }
 
+// The rewarded video of a video-locked dress over the fashion studio, its
+// picture zooming, reached from the splash so the ads are set up as in play.
+void reachStudioVideo(ScreenRun& run) {
+  if (!run.waitFor("Canvas/Menu/Modes", 10)) {
+    run.failure = "the main menu did not open";
+    return;
+  }
+  run.seconds(1);
+  run.click("Canvas/Menu/Modes");
+  if (!run.waitFor("Canvas/ModePanel/Mode0", 10)) {
+    run.failure = "mode selection did not open";
+    return;
+  }
+  run.seconds(1);
+  run.click("Canvas/ModePanel/Mode0");
+  for (int i = 0; i < 10 * kFps && run.sceneName() != "FashionStyle"; ++i) run.frames(1);
+  run.seconds(3.5);
+  run.click("Canvas/Categories/Dress");
+  run.click("Canvas/Panels/DressBox/Dresses/Item4");  // opens by video
+  for (int i = 0; i < 5 * kFps; ++i, run.frames(1))
+    if (engine::GameObject* close = run.engine().findByName("AdClose"); close && close->activeInHierarchy()) {
+      run.seconds(1);  // well into its zoom
+      return;
+    }
+  run.failure = "the video did not open";
+}
+
 const GameScreen kScreens[] = {
     {"Splash", "MySplashScreen", [](ScreenRun& run) { run.seconds(1); }},  // its bar half full; it leaves at 2 s
     {"MainMenu", "MyMainMenu", [](ScreenRun& run) { run.seconds(3); }},
@@ -240,6 +272,7 @@ const GameScreen kScreens[] = {
     {"SalonShower", "SalonMode1", reachShower},
     {"FashionStudio", "FashionStyle", reachStudio},
     {"ContestDressing", "UnicornContest", reachContest},
+    {"StudioRewardedVideo", "FashionStyle", reachStudioVideo, "MySplashScreen"},
 };
 
 void PrintTo(const GameScreen& screen, std::ostream* out) { *out << screen.name; }
@@ -257,7 +290,8 @@ const OutputSize kSizes[] = {
 
 // Reaches the screen in a fresh run; its failure says where it went wrong.
 std::unique_ptr<ScreenRun> reach(const GameScreen& screen, OutputSize size) {
-  auto run = std::make_unique<ScreenRun>(screen.scene, size.width, size.height);
+  auto run = std::make_unique<ScreenRun>(screen.start ? screen.start : screen.scene, size.width, size.height,
+                                         screen.start != nullptr);
   if (run->failure.empty()) screen.reach(*run);
   if (run->failure.empty() && run->sceneName() != screen.scene)
     run->failure = "the run is at " + run->sceneName() + ", not " + screen.scene;
@@ -340,6 +374,63 @@ INSTANTIATE_TEST_SUITE_P(GameScreens, DrawingMatch,
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   sizeName(std::get<1>(info.param));
                          });
+
+// ---------------------------------------------------------------- nothing decoded twice
+
+// While a screen is reached and then played on for a few seconds, drawn
+// every frame, no picture file is decoded a second time: a picture an
+// animation or a button swaps in and out stays loaded for the scene. (The
+// splash screen leaves by itself too soon to play on; a screen reached
+// through other scenes is held to it from when it was reached.)
+class DecodesOnce : public ::testing::TestWithParam<GameScreen> {};
+
+TEST_P(DecodesOnce, NoPictureIsReadAgainWhileTheScreenPlays) {
+  const GameScreen& screen = GetParam();
+  const std::unique_ptr<ScreenRun> run = reach(screen, {1280, 720});
+  ASSERT_EQ(run->failure, "");
+  const std::map<fs::path, int64_t> reached = engine::Texture::fileDecodes();
+  for (int i = 0; i < 4 * kFps; ++i) {
+    run->renderer().requestFrame();
+    run->runner().frame();
+  }
+  ASSERT_EQ(run->sceneName(), screen.scene);
+  for (const auto& [file, decodes] : engine::Texture::fileDecodes()) {
+    // A run through several scenes reads a picture once in each.
+    if (!screen.start) EXPECT_LE(decodes, 1) << file.string();
+    const auto before = reached.find(file);
+    EXPECT_LE(decodes - (before == reached.end() ? 0 : before->second), before == reached.end() ? 1 : 0)
+        << file.string() << " read again while the screen played on";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreens, DecodesOnce, ::testing::ValuesIn(std::begin(kScreens) + 1, std::end(kScreens)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A level restarted in the same room reads none of its pictures from their
+// files again: the old scene's stay loaded until the new one took them over.
+TEST(DecodesOnceAcrossARestart, ARestartedLevelReadsNoPictureAgain) {
+  ScreenRun run("SalonMode1", 1280, 720);
+  ASSERT_EQ(run.failure, "");
+  reachShower(run);
+  ASSERT_EQ(run.failure, "");
+  run.renderer().requestFrame();
+  run.runner().frame();
+  const std::map<fs::path, int64_t> before = engine::Texture::fileDecodes();
+  const engine::Scene* old = &run.engine().activeScene();
+  engine::GameObject* controller = run.find("LevelScreen/Controller");
+  ASSERT_TRUE(controller);
+  controller->getComponent<ZEM_GameController>()->RetryLevel();
+  for (int i = 0; i < 10 * kFps && &run.engine().activeScene() == old; ++i) run.frames(1);
+  ASSERT_NE(&run.engine().activeScene(), old) << "the level did not start again";
+  for (int i = 0; i < 2 * kFps; ++i) {
+    run.renderer().requestFrame();
+    run.runner().frame();
+  }
+  for (const auto& [file, decodes] : engine::Texture::fileDecodes()) {
+    const auto was = before.find(file);
+    if (was != before.end()) EXPECT_EQ(decodes, was->second) << file.string() << " read again";
+  }
+}
 
 // ---------------------------------------------------------------- the comparison can fail
 

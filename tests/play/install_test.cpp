@@ -93,13 +93,17 @@ TEST_F(Install, LaysOutTheProgramItsContentAndTheDesktopFiles) {
       "share/snip-and-style/fonts/Comfortaa-Bold.ttf",
       "share/snip-and-style/legal/privacy.html",
       "share/snip-and-style/legal/terms.html",
-      "share/applications/snip-and-style.desktop",
-      "share/metainfo/snip-and-style.metainfo.xml",
+      "share/applications/com.snipandstyle.SnipAndStyle.desktop",
+      "share/metainfo/com.snipandstyle.SnipAndStyle.metainfo.xml",
+      "share/man/man6/snip-and-style.6.gz",
+      "share/doc/snip-and-style/copyright",
   };
   for (const char* file : files) EXPECT_TRUE(fs::is_regular_file(prefix() / file)) << file;
   // Each language: its compiled texts, its legal pages, its name in the menus.
-  const std::string desktop = testing_support::fileText(prefix() / "share/applications/snip-and-style.desktop");
-  const std::string metainfo = testing_support::fileText(prefix() / "share/metainfo/snip-and-style.metainfo.xml");
+  const std::string desktop =
+      testing_support::fileText(prefix() / "share/applications/com.snipandstyle.SnipAndStyle.desktop");
+  const std::string metainfo =
+      testing_support::fileText(prefix() / "share/metainfo/com.snipandstyle.SnipAndStyle.metainfo.xml");
   for (const std::string language : {"es", "pt_BR", "fr", "de", "ru"}) {
     for (const std::string file : {"locale/" + language + ".mo", "legal/" + language + "/privacy.html",
                                    "legal/" + language + "/terms.html"})
@@ -118,6 +122,22 @@ TEST_F(Install, LaysOutTheProgramItsContentAndTheDesktopFiles) {
     }
   }
   EXPECT_FALSE(fs::exists(content() / "promo-sample")) << "the More-games demo feed is not part of the game";
+}
+
+TEST_F(Install, TheProgramIsStrippedAndTellsItsVersion) {
+  const fs::path program = prefix() / "bin/snip-and-style";
+  const fs::path sections = prefix() / "sections.txt";
+  ASSERT_EQ(exitStatus("readelf -S " + quoted(program) + " >" + quoted(sections)), 0);
+  EXPECT_EQ(testing_support::fileText(sections).find(".symtab"), std::string::npos) << "symbols left in";
+  EXPECT_EQ(testing_support::fileText(sections).find(".debug_info"), std::string::npos) << "debug info left in";
+
+  const fs::path out = prefix() / "version.txt";
+  ASSERT_EQ(exitStatus(quoted(program) + " --version >" + quoted(out) + " 2>&1"), 0);
+  EXPECT_EQ(testing_support::fileText(out), std::string("Snip & Style ") + SALON_VERSION + "\n");
+  // A release entry for the version the program tells.
+  const std::string metainfo =
+      testing_support::fileText(prefix() / "share/metainfo/com.snipandstyle.SnipAndStyle.metainfo.xml");
+  EXPECT_NE(metainfo.find(std::string("<release version=\"") + SALON_VERSION + "\""), std::string::npos);
 }
 
 TEST_F(Install, ShipsTheArtRasterisedAndNothingButTheGamesArt) {
@@ -141,7 +161,7 @@ TEST_F(Install, ShipsTheArtRasterisedAndNothingButTheGamesArt) {
 TEST_F(Install, IconsAtEachThemeSize) {
   for (uint32_t size : {64u, 128u, 256u}) {
     const std::string dir = std::to_string(size) + "x" + std::to_string(size);
-    const fs::path icon = prefix() / "share/icons/hicolor" / dir / "apps/snip-and-style.png";
+    const fs::path icon = prefix() / "share/icons/hicolor" / dir / "apps/com.snipandstyle.SnipAndStyle.png";
     EXPECT_EQ(pngSize(icon), std::make_pair(size, size)) << icon;
   }
 }
@@ -152,8 +172,10 @@ TEST_F(Install, DesktopEntryAndMetainfoPassTheirValidators) {
     std::string command;
   };
   const Check checks[] = {
-      {"desktop-file-validate", "desktop-file-validate " + quoted(prefix() / "share/applications/snip-and-style.desktop")},
-      {"appstreamcli", "appstreamcli validate --no-net " + quoted(prefix() / "share/metainfo/snip-and-style.metainfo.xml")},
+      {"desktop-file-validate",
+       "desktop-file-validate " + quoted(prefix() / "share/applications/com.snipandstyle.SnipAndStyle.desktop")},
+      // The whole tree: the metainfo, and that its id names the desktop entry and icon.
+      {"appstreamcli", "appstreamcli validate-tree --no-net " + quoted(prefix())},
   };
   std::vector<std::string> missing;
   for (const Check& check : checks) {

@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,7 +151,7 @@ class PromoWindowPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-        << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+        << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
     dir_ = testing_support::uniqueTempDir("promo-window");
   }
   fs::path dir_;
@@ -172,7 +173,11 @@ TEST_F(PromoWindowPlay, SampleFeedShowsFourIconsInTheirSlots) {
 
   std::vector<std::string> expected{"/snip-and-style/Links/LinksForCustomAdSequence.json"};
   for (const char* game : kGames) expected.push_back("/Icons/" + std::string(game) + ".png");
-  EXPECT_EQ(server.requests("/"), expected) << "the feed once, then each icon once";
+  // The icons come side by side, in any order.
+  std::vector<std::string> requests = server.requests("/");
+  if (!requests.empty()) std::sort(requests.begin() + 1, requests.end());
+  std::sort(expected.begin() + 1, expected.end());
+  EXPECT_EQ(requests, expected) << "the feed once, then each icon once";
   EXPECT_TRUE(logged(run, "cross promotion: the feed lists 4 games"));
 
   const nlohmann::json links =

@@ -153,7 +153,7 @@ const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string
 
 void playSalonInAWindow(const SalonCard& salon) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const auto dir = testing_support::uniqueTempDir("window-play");
   const auto shots = dir / "shots";
   std::filesystem::create_directories(shots);

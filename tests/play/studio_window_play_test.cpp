@@ -72,7 +72,7 @@ std::string dressingSteps(const Studio& s, double t0) {
 
 TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const fs::path dir = testing_support::uniqueTempDir("studio-window");
 
   size_t photosBefore = 0;

@@ -124,7 +124,7 @@ nlohmann::json savedWindow(const fs::path& dir) {
 
 TEST(WindowRestart, TheWindowsSizeAndFullScreenSurviveARestart) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const fs::path dir = testing_support::uniqueTempDir("window-restart");
   testing_support::writeAcceptedConsent(dir / "data");
 

@@ -59,6 +59,7 @@ void Text::fields(FieldVisitor& v) {
   v("color", color_);
   v("alignment", alignment_);
   v("wrap", wrap_);
+  v("shortenMiddle", shortenMiddle_);
   v("bold", bold_);
   v("minFontSize", minFontSize_);
   v("underline", underline_);
@@ -71,6 +72,12 @@ int32_t Text::floorSize() const {
 
 int Text::wrapWidth() const {
   if (!wrap_) return 0;
+  const UiRect* rect = getComponent<UiRect>();
+  return rect ? static_cast<int>(std::floor(rect->rectSize().x)) : 0;
+}
+
+int Text::fitWidth() const {
+  if (!shortenMiddle_ || wrap_) return 0;
   const UiRect* rect = getComponent<UiRect>();
   return rect ? static_cast<int>(std::floor(rect->rectSize().x)) : 0;
 }
@@ -91,7 +98,7 @@ const Texture* Text::picture() {
     shownGeneration_ = languageGeneration();
   }
   const std::string& shown = shown_;
-  Key key{shown, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), box.y, minFontSize_, scale};
+  Key key{shown, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), box.y, minFontSize_, fitWidth(), scale};
   if (cached_ && key == cachedKey_) return picture_.get();
   cached_ = true;
   cachedKey_ = key;
@@ -117,16 +124,19 @@ const Texture* Text::picture() {
   const int pixelWrap = static_cast<int>(std::floor(static_cast<float>(key.wrapWidth) * scale));
   const int boxWidth = static_cast<int>(std::floor(box.x * scale));
   const int boxHeight = static_cast<int>(std::floor(box.y * scale));
+  const int pixelFit = static_cast<int>(std::floor(static_cast<float>(key.fitWidth) * scale));
   const int32_t floor = floorSize();
   std::vector<std::string> lines;
   int pixelSize = 1;
   for (int32_t size = fontSize_;; --size) {
     pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
-    auto measure = [&](std::string_view s) { return std::max(0, font->lineWidth(s, pixelSize, bold_)); };
-    lines = breakLines(shown, pixelWrap, measure);
-    // Wrapping breaks a word too long for the line between letters: that
-    // counts as too wide, so the size goes down before a word is cut.
-    const int width = rect ? widestWord(shown, lines, measure) : 0;
+    const MeasureText measure = [&](std::string_view s) { return std::max(0, font->lineWidth(s, pixelSize, bold_)); };
+    // A text shortened in the middle fits its width at full size; wrapping
+    // breaks a word too long for the line between letters, which counts as
+    // too wide, so the size goes down before a word is cut.
+    lines = pixelFit > 0 ? std::vector<std::string>{shortenInTheMiddle(shown, pixelFit, measure)}
+                         : breakLines(shown, pixelWrap, measure);
+    const int width = !rect ? 0 : pixelFit > 0 ? measure(lines.front()) : widestWord(shown, lines, measure);
     const int height = font->blockHeight(static_cast<int>(lines.size()), pixelSize, bold_);
     fit_.fontSize = size;
     fit_.block = {static_cast<float>(width) / scale, static_cast<float>(height) / scale};

@@ -52,6 +52,10 @@ class Text : public Component, public Drawable {
   TextAlignment alignment() const { return alignment_; }
   void setAlignment(TextAlignment a) { alignment_ = a; }
   bool wrap() const { return wrap_; }
+  // A one-line text wider than its rect is drawn shortened in the middle
+  // ("/home/ada/Pi…/photo.png"); text() stays whole.
+  bool shortenMiddle() const { return shortenMiddle_; }
+  void setShortenMiddle(bool on) { shortenMiddle_ = on; }
   void setWrap(bool on) { wrap_ = on; }
   bool bold() const { return bold_; }
   bool underline() const { return underline_; }
@@ -85,6 +89,7 @@ class Text : public Component, public Drawable {
     int wrapWidth = 0;
     float boxHeight = 0;
     int32_t minFontSize = 0;
+    int fitWidth = 0;  // shortenMiddle's limit
     float outputScale = 1;
     bool operator==(const Key&) const = default;
   };
@@ -93,6 +98,7 @@ class Text : public Component, public Drawable {
   const Texture* picture();
   int wrapWidth() const;
   int32_t floorSize() const;
+  int fitWidth() const;
   void warnOnce(const std::string& why);
 
   std::string text_;
@@ -101,6 +107,7 @@ class Text : public Component, public Drawable {
   Color color_{0x4A / 255.0f, 0x20 / 255.0f, 0x40 / 255.0f, 1};  // the palette's plum
   TextAlignment alignment_ = TextAlignment::MiddleCenter;
   bool wrap_ = false;
+  bool shortenMiddle_ = false;
   bool bold_ = false;
   int32_t minFontSize_ = 0;
   bool underline_ = false;

@@ -73,4 +73,29 @@ std::vector<std::string> breakLines(std::string_view text, int maxWidth, const M
   return lines;
 }
 
+std::string shortenInTheMiddle(std::string_view text, int maxWidth, const MeasureText& measure) {
+  if (maxWidth <= 0 || measure(text) <= maxWidth) return std::string(text);
+  static constexpr std::string_view kEllipsis = "\u2026";
+  // Where each character starts, and the end.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); i += std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i))
+    starts.push_back(i);
+  const size_t count = starts.size();
+  starts.push_back(text.size());
+  // `kept` characters: the end gets the odd one, a file name being the part
+  // most worth seeing.
+  auto shortened = [&](size_t kept) {
+    const size_t head = kept / 2, tail = kept - head;
+    return std::string(text.substr(0, starts[head])) + std::string(kEllipsis) +
+           std::string(text.substr(starts[count - tail]));
+  };
+  size_t lo = 0, hi = count - 1;  // shortened(lo) is the fallback; count - 1 keeps all but one
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (measure(shortened(mid)) <= maxWidth) lo = mid;
+    else hi = mid - 1;
+  }
+  return shortened(lo);
+}
+
 }  // namespace engine

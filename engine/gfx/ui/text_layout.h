@@ -16,4 +16,9 @@ using MeasureText = std::function<int(std::string_view)>;
 // `maxWidth` <= 0: no limit, lines end only at '\n'.
 std::vector<std::string> breakLines(std::string_view text, int maxWidth, const MeasureText& measure);
 
+// One line within `maxWidth`: the text itself when it fits, else its start
+// and its end with "…" between them (a long path keeps its root and its
+// file name). Cut between characters only; "…" alone when nothing more fits.
+std::string shortenInTheMiddle(std::string_view text, int maxWidth, const MeasureText& measure);
+
 }  // namespace engine

@@ -240,8 +240,13 @@ TEST_F(FastDrawing, ACopyLetGoOfComesBackWhenNeeded) {
   // which comes back from the file.
   shown.size = {150, 250};
   const auto stretched = host.drawFrame();
-  shown.gameObject().setLocalPosition({-190, 0, 0});
-  const auto scaled = host.drawFrame();  // the same size again: its scaled copy, made from it
+  const int64_t made = renderer().scaledCopiesMade();
+  std::shared_ptr<Texture> scaled;
+  for (int i = 1; i < SdlTextureCache::kSteadyFramesForCopy; ++i) {  // the same size again: its scaled copy, made from it
+    shown.gameObject().setLocalPosition({-190.0f - i % 2, 0, 0});
+    scaled = host.drawFrame();
+  }
+  EXPECT_EQ(renderer().scaledCopiesMade(), made + 1);
   const auto plain = drawn(true);
   ASSERT_TRUE(stretched && scaled && plain);
   const testing_support::Rgb middle = testing_support::pixelAt(*stretched, 507, 360);
@@ -249,6 +254,53 @@ TEST_F(FastDrawing, ACopyLetGoOfComesBackWhenNeeded) {
   const auto second = measureDifference(*plain, *scaled, 16);
   EXPECT_EQ(second.differingPixels, 0u) << second.text();
   std::filesystem::remove_all(dir);
+}
+
+// A large picture that zooms is stretched while it moves: its sizes come one
+// a frame or repeat for a frame or two, and a copy made for any of them would
+// be dropped soon after. Once it rests at a size, that one gets its copy. A
+// small one (a pulsing ring) is copied as soon as a size repeats: cheap to
+// copy, dearer to stretch every frame.
+TEST_F(FastDrawing, AZoomMakesNoScaledCopyUntilItRests) {
+  struct Zoom {
+    const char* name;
+    float pixelsPerFrame;
+  };
+  const Zoom zooms[] = {{"a fast zoom, a new size each frame", 3.0f},
+                        {"a slow zoom, each size held for two frames", 0.5f},
+                        {"a slower zoom, each size held for four frames", 0.25f}};
+  for (const Zoom& z : zooms) {
+    SCOPED_TRACE(z.name);
+    SpriteRenderer& ad = sprite(marginedPicture(320, 180, 0, true), {0, 0}, {600, 338});
+    host.drawFrame();  // its first size: made at once
+    const int64_t before = renderer().scaledCopiesMade();
+    for (int i = 1; i <= 120; ++i) {
+      ad.size = {600 + z.pixelsPerFrame * i, 338 + z.pixelsPerFrame * i * 0.5625f};
+      host.drawFrame();
+    }
+    EXPECT_EQ(renderer().scaledCopiesMade(), before) << "copies made during the zoom";
+    for (int i = 0; i < SdlTextureCache::kSteadyFramesForCopy + 2; ++i) {
+      ad.gameObject().setLocalPosition({static_cast<float>(i % 2), 0, 0});  // so each frame is drawn
+      host.drawFrame();
+    }
+    EXPECT_EQ(renderer().scaledCopiesMade(), before + 1) << "the size it rests at";
+    const auto fast = host.drawFrame();
+    const auto plain = drawn(true);
+    renderer().setPlainDrawing(false);
+    ASSERT_TRUE(fast && plain);
+    const auto d = measureDifference(*plain, *fast, 16);
+    EXPECT_EQ(d.differingPixels, 0u) << d.text();
+    host.engine().destroy(ad.gameObject());
+    host.step();
+  }
+  SpriteRenderer& ring = sprite(marginedPicture(200, 200, 10), {0, 0}, {80, 80});
+  host.drawFrame();
+  const int64_t before = renderer().scaledCopiesMade();
+  for (int i = 1; i <= 20; ++i) {
+    ring.size = {80 + 0.5f * i, 80 + 0.5f * i};
+    host.drawFrame();
+  }
+  EXPECT_GE(renderer().scaledCopiesMade(), before + 5) << "a small picture's repeated sizes are copied";
 }
 
 // A frame where a small part changed is rendered only there; what shows is

@@ -19,7 +19,7 @@ using testing_support::Rgb;
 
 TEST(Window, TheDemoSceneIsDrawnInARealWindow) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps installs xvfb and xauth";
+      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
   const auto dir = testing_support::uniqueTempDir("window");
   const std::filesystem::path shot = dir / "shot.png";
   std::ofstream(dir / "script.json") << "[{\"at\": 2, \"screenshot\": \"" << shot.string() << "\"}]";
