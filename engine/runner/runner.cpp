@@ -19,6 +19,7 @@
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/installed_content.h"
+#include "engine/i18n/language_choice.h"
 #include "engine/platform/log.h"
 #include "engine/platform/off_thread.h"
 #include "engine/platform/os_services.h"
@@ -151,6 +152,7 @@ bool Runner::start() {
     setContentRoot(*installed);
     logDebug("content: the installed copy in " + installed->string());
   }
+  switchLanguage(startLanguage(settings().getInt(kLanguageSetting, 0)));
   if (options_.seed) seedRandom(*options_.seed);
   setOs(nullptr);
 
