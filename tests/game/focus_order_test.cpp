@@ -94,8 +94,8 @@ TEST_F(Focus, EachScreenStartsOnItsMainActionAndTabsInReadingOrder) {
       // An open panel keeps focus inside itself.
       {"MyMainMenu", [](TestHost& h) { h.click("Canvas/Menu/TopBar/Settings"); h.stepSeconds(1); },
        "Canvas/Settings/Card/Music/Toggle",
-       {"Canvas/Settings/Card/Sound/Toggle", "Canvas/Settings/Card/Privacy", "Canvas/Settings/Card/Terms",
-        "Canvas/Settings/Card/Close"},
+       {"Canvas/Settings/Card/Sound/Toggle", "Canvas/Settings/Card/Language/Choice", "Canvas/Settings/Card/Privacy",
+        "Canvas/Settings/Card/Terms", "Canvas/Settings/Card/Close"},
        {"Canvas/Menu/Play", "Canvas/Menu/TopBar/Settings", "AdOverlay/AdBannerLayer/AdBanner"}},
       {"Consent", {}, "Canvas/Dialog/Card/Accept",
        {"Canvas/Dialog/Card/PrivacyPolicy", "Canvas/Dialog/Card/Terms", "Canvas/Dialog/Card/NotNow"}, {}},
