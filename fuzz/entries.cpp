@@ -20,6 +20,7 @@
 #include "engine/core/process_context.h"
 #include "engine/engine_types.h"
 #include "engine/gfx/texture.h"
+#include "engine/i18n/mo_catalog.h"
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/settings_store.h"
 #include "engine/runner/script.h"
@@ -128,6 +129,7 @@ std::span<const Target> targets() {
       {"png_decoder", pngDecoder},   {"ad_config", adConfig},
       {"user_dirs", userDirs},       {"promo_feed", promoFeed},
       {"daily_calendar", dailyCalendar}, {"legal_page", legalPage},
+      {"message_catalogue", messageCatalogue},
   };
   return all;
 }
@@ -227,14 +229,15 @@ std::string scriptReader(Bytes input) {
   std::string error;
   const auto steps = engine::parseScript(std::string(asText(input)), error);
   if (!steps) return error.empty() ? "refused without a reason" : "";
-  static const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit"};
+  static const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot",
+                                         "quit",  "focus", "key",  "touch",   "pad"};
   double last = 0;
   for (const engine::ScriptStep& step : *steps) {
     if (std::find(std::begin(kActions), std::end(kActions), step.action) == std::end(kActions))
       return "accepted a step with action '" + step.action + "'";
     if (!(step.at >= last)) return "steps are not in time order";
     last = step.at;
-    if (step.action == "click" || step.action == "press" || step.action == "move")
+    if (step.action == "click" || step.action == "press" || step.action == "move" || step.action == "touch")
       (void)engine::selectorText(step.target);  // what a trace line prints of it
   }
   return {};
@@ -384,6 +387,20 @@ std::string legalPage(Bytes input) {
     }
     if (!page.title.empty() || page.body != words) return "plain text read as something else";
   }
+  return {};
+}
+
+std::string messageCatalogue(Bytes input) {
+  std::string error;
+  const std::optional<engine::MoCatalog> catalog = engine::MoCatalog::fromBytes(asText(input), error);
+  if (!catalog) return error.empty() ? "refused without a reason" : std::string();
+  const unsigned forms = catalog->pluralForms().count();
+  if (forms < 1 || forms > 10) return "accepted a rule of " + std::to_string(forms) + " forms";
+  for (uint64_t n : {uint64_t{0}, uint64_t{1}, uint64_t{2}, uint64_t{5}, uint64_t{11}, uint64_t{21}, UINT64_MAX}) {
+    if (catalog->pluralForms().formFor(n) >= forms) return "a form past the rule's count for n = " + std::to_string(n);
+    catalog->findPlural("%d coin", n);
+  }
+  catalog->find("Play");
   return {};
 }
 

@@ -61,5 +61,9 @@ std::string dailyCalendar(Bytes input);
 // the body has no line break at either end and no more than one blank line
 // in a row, and a page of plain text (no '<' or '&') reads as that text.
 std::string legalPage(Bytes input);
+// engine::MoCatalog::fromBytes on the input as a compiled message catalogue:
+// a refusal says why; an accepted one answers lookups, plural ones for any
+// count, with one of the forms it holds.
+std::string messageCatalogue(Bytes input);
 
 }  // namespace fuzz

@@ -51,6 +51,7 @@
 #include "game/side/ui_animations_manager.h"
 #include "game/side/bg_sound_controller.h"
 #include "game/side/daily_reward.h"
+#include "game/side/language_setting.h"
 #include "game/side/sound_settings.h"
 #include "game/side/document_panel.h"
 #include "game/side/game_tutorial.h"
@@ -112,5 +113,6 @@ void registerGameTypes() {
   engine::registry().add<DailyReward>();
   engine::registry().add<BgSoundController>();
   engine::registry().add<SoundSettings>();
+  engine::registry().add<LanguageSetting>();
   engine::registry().add<DocumentPanel>();
 }

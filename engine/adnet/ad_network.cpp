@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/i18n/translate.h"
 
 namespace engine::adnet {
 
@@ -336,8 +337,8 @@ void AdNetwork::Impl::tickFullScreen() {
         });
       }
       if (fs.parts.countdown)
-        fs.parts.countdown->setText(fs.earned ? "Reward earned!"
-                                              : "Reward in " + std::to_string(secondsLeft(length - elapsed)));
+        fs.parts.countdown->setText(fs.earned ? tr("Reward earned!")
+                                              : fillIn(tr("Reward in %d"), {std::to_string(secondsLeft(length - elapsed))}));
       break;
     }
     case AdFormat::Interstitial: {
@@ -345,7 +346,7 @@ void AdNetwork::Impl::tickFullScreen() {
       const bool closable = left <= 1e-9;
       if (fs.parts.close && fs.parts.close->interactable() != closable) fs.parts.close->setInteractable(closable);
       if (fs.parts.countdown)
-        fs.parts.countdown->setText(closable ? std::string() : "Close in " + std::to_string(secondsLeft(left)));
+        fs.parts.countdown->setText(closable ? std::string() : fillIn(tr("Close in %d"), {std::to_string(secondsLeft(left))}));
       break;
     }
     case AdFormat::AppOpen:

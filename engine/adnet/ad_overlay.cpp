@@ -8,6 +8,7 @@
 #include "engine/core/screen_space.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/ui/ui_rect.h"
+#include "engine/i18n/translate.h"
 
 namespace engine::adnet {
 
@@ -58,7 +59,7 @@ Text& label(GameObject& o, const std::string& text, int size, Color colour,
 void tag(GameObject& parent, Vec2 at, const Creative& c) {
   GameObject& o = element(parent, "AdTag", at, {110, 48});
   picture(o, c.art->tag, kTagGold);
-  label(o, c.testMode ? "Test ad" : "Ad", c.testMode ? 22 : 28, kPlum, TextAlignment::MiddleCenter, true);
+  label(o, c.testMode ? N_("Test ad") : N_("Ad"), c.testMode ? 22 : 28, kPlum, TextAlignment::MiddleCenter, true);
 }
 
 Button& closeButton(GameObject& parent, Vec2 at, const Creative& c, std::function<void()> onClose) {
@@ -146,7 +147,7 @@ GameObject& buildBanner(GameObject& layer, const Creative& c, AdSize size, AdPos
   if (!c.ad->opens.empty()) {
     GameObject& cta = element(strip, "AdCta", {x1 - 140 - 120, 0}, {240, 72});
     picture(cta, c.art->cta, kPink);
-    label(cta.createChild("Label"), "Play", 34, kWhite, TextAlignment::MiddleCenter, true);
+    label(cta.createChild("Label"), N_("Play"), 34, kWhite, TextAlignment::MiddleCenter, true);
   }
   // The pitch fills what is left between the picture and the call to action.
   const float pitchLeft = x0 + 24 + side, pitchRight = x1 - 140 - 240 - 24;

@@ -175,8 +175,18 @@ void Renderer::drawInto(DrawContext& context) {
       engine_.guard(e.component, "draw", [&] { e.drawable->draw(context); });
     }
   }
+  // A copy: an overlay may remove itself while drawing.
+  const auto overlays = overlays_;
+  for (const auto& [id, overlay] : overlays) overlay(context);
   drawnCount_ = world_.size() + canvas_.size();
 }
+
+int Renderer::addOverlay(std::function<void(DrawContext&)> overlay) {
+  overlays_[nextOverlay_] = std::move(overlay);
+  return nextOverlay_++;
+}
+
+void Renderer::removeOverlay(int id) { overlays_.erase(id); }
 
 void Renderer::setPlainDrawing(bool plain) {
   if (plain == plain_) return;

@@ -22,6 +22,8 @@
 // pixels, not the screen's.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -88,6 +90,11 @@ class Renderer : public Service {
   // is cleared first. What drawFrame draws, for backends and benchmarks.
   void drawInto(DrawContext& context);
 
+  // Drawn over the canvas at the end of every frame, in the order added (the
+  // keyboard's focus ring). The function must outlive its registration.
+  int addOverlay(std::function<void(DrawContext&)> overlay);
+  void removeOverlay(int id);
+
   // Plain drawing: every picture stretched from its full source on every
   // frame, blended, and every frame drawn even when nothing changed. The
   // picture is the same; comparisons and baselines use it.
@@ -150,6 +157,8 @@ class Renderer : public Service {
   bool plain_ = false;
   bool onDemand_ = false;
   bool frameRequested_ = false;
+  std::map<int, std::function<void(DrawContext&)>> overlays_;
+  int nextOverlay_ = 1;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ namespace engine {
 
 namespace {
 
+// The touch device a script's fingers come from (SDL's own start at 0 and up).
+constexpr SDL_TouchID kScriptTouchDevice = 0x5C417;
+
 void writeScreenshot(const std::string& file, const std::shared_ptr<Texture>& frame) {
   if (!frame) {
     logError("screenshot " + file + ": no frame could be read back");
@@ -91,6 +94,7 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
       // hold it to the display's rate.
       sdlRenderer_ = createWindowRenderer(window_, !options.fixedStep);
       SDL_DisableScreenSaver();
+      gamepads_.start();
     }
   }
   if (!sdlRenderer_) {
@@ -134,6 +138,7 @@ void SdlFrontend::close() {
   engine_ = nullptr;
   renderer_ = nullptr;
   saveWindowState();
+  gamepads_.stop();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -316,6 +321,37 @@ bool SdlFrontend::sendKey(const KeyChord& chord) {
   return true;
 }
 
+bool SdlFrontend::sendTouch(const PointerEvent& ev) {
+  if (!window_ || !engine_) return false;
+  const Vec2 at = referenceToWindow(ev.screen);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_Event e{};
+  e.type = ev.kind == PointerEvent::Kind::Press     ? SDL_FINGERDOWN
+           : ev.kind == PointerEvent::Kind::Release ? SDL_FINGERUP
+                                                    : SDL_FINGERMOTION;
+  e.tfinger.touchId = kScriptTouchDevice;
+  e.tfinger.fingerId = 0;
+  e.tfinger.x = w > 0 ? at.x / w : 0;
+  e.tfinger.y = h > 0 ? at.y / h : 0;
+  e.tfinger.pressure = ev.kind == PointerEvent::Kind::Release ? 0 : 1;
+  e.tfinger.windowID = SDL_GetWindowID(window_);
+  if (SDL_PushEvent(&e) != 1) {
+    logWarning(std::string("a scripted touch could not be queued (") + SDL_GetError() + "); it goes to the pointer directly");
+    return false;
+  }
+  drain();
+  return true;
+}
+
+bool SdlFrontend::sendPad(const std::string& button) {
+  if (!window_ || !engine_ || !gamepads_.plugVirtual()) return false;
+  drain();  // the pad is opened as it comes, before its first button
+  if (!gamepads_.press(button)) return false;
+  drain();
+  return true;
+}
+
 bool SdlFrontend::screenshot(const std::string& file, std::string& error) {
   if (file.empty()) {
     error = "no file name";
@@ -446,16 +482,25 @@ void SdlFrontend::handle(const SDL_Event& event) {
         renderer_->invalidate();
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
         rememberWindowedGeometry();
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         engine_->service<AppFocus>().set(false);
+        engine_->service<Keyboard>().releaseAll();  // their key-up events go to another window
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
         engine_->service<AppFocus>().set(true);
       break;
+    case SDL_KEYUP: {
+      const SDL_Keycode sym = event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
+      if (std::optional<std::string> name = canonicalKeyName(SDL_GetKeyName(sym)))
+        engine_->service<Keyboard>().setHeld(*name, false);
+      break;
+    }
     case SDL_KEYDOWN: {
       if (event.key.repeat) break;  // a held key is one press
       const SDL_Keycode sym = event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
       std::optional<std::string> name = canonicalKeyName(SDL_GetKeyName(sym));
       if (!name) break;  // a key the game has no name for
+      engine_->service<Keyboard>().setHeld(*name, true);
       const Uint16 mod = event.key.keysym.mod;
       engine_->service<Keyboard>().inject(
           {std::move(*name), (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0});
@@ -493,6 +538,7 @@ void SdlFrontend::handle(const SDL_Event& event) {
       break;
     }
     default:
+      gamepads_.handle(event, engine_->service<Keyboard>());
       break;
   }
 }

@@ -9,7 +9,10 @@
 // and a press is always released. With multi-touch on, every finger is
 // passed on. A script's pointer steps (sendPointer) are pushed into SDL's
 // queue as the window's own mouse events and taken from it at once, so
-// they pass through the same handling as a player's mouse. With
+// they pass through the same handling as a player's mouse; a script's
+// touches go in as SDL finger events, its pad buttons through a virtual
+// gamepad (sdl_gamepads.h). Keys are held down between their SDL key down
+// and key up (Keyboard::held). With
 // --fixed-step the window does not wait for vsync.
 //
 // The frame is presented at the end-of-frame stage, after end-of-frame
@@ -24,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/sdl_gamepads.h"
 #include "engine/gfx/window_state.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/frontend.h"
@@ -52,6 +56,8 @@ class SdlFrontend final : public Frontend {
   // it), read back before it is presented. Write errors are logged.
   bool screenshot(const std::string& file, std::string& error) override;
   bool sendKey(const KeyChord& chord) override;
+  bool sendTouch(const PointerEvent& event) override;
+  bool sendPad(const std::string& button) override;
   bool toggleFullScreen() override;
   bool pacedThisFrame() const override { return pacedThisFrame_; }
   void close() override;
@@ -102,6 +108,7 @@ class SdlFrontend final : public Frontend {
   bool vsync_ = false;           // presents wait for the display
   bool pacedThisFrame_ = false;  // the last frame's present did
   std::vector<std::function<void(std::shared_ptr<Texture>)>> readers_;
+  SdlGamepads gamepads_;  // window runs only
 };
 
 }  // namespace engine

@@ -32,6 +32,11 @@ int Keyboard::addListener(std::function<void(const KeyChord&)> listener) {
 
 void Keyboard::removeListener(int id) { listeners_.erase(id); }
 
+void Keyboard::setHeld(const std::string& key, bool down) {
+  if (down) held_.insert(key);
+  else held_.erase(key);
+}
+
 void Keyboard::dispatch() {
   // A handler may inject, add or remove handlers: work on copies.
   const std::vector<KeyChord> presses = std::move(queue_);

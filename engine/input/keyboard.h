@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -34,6 +36,12 @@ class Keyboard : public Service {
   int addListener(std::function<void(const KeyChord&)> listener);
   void removeListener(int id);
 
+  // Keys held down now (the window's key up and down, a gamepad's D-pad
+  // and stick), for what moves while a key is held: the salon's tool.
+  void setHeld(const std::string& key, bool down);
+  bool held(const std::string& key) const { return held_.contains(key); }
+  void releaseAll() { held_.clear(); }
+
  private:
   void dispatch();
 
@@ -43,6 +51,7 @@ class Keyboard : public Service {
   struct Entry { int id; int priority; Handler handler; };
   std::vector<Entry> handlers_;
   std::map<int, std::function<void(const KeyChord&)>> listeners_;
+  std::set<std::string> held_;
   int nextId_ = 1;
 };
 

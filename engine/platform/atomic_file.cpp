@@ -162,6 +162,11 @@ bool writeFileKeepingGenerations(const std::filesystem::path& file, std::string_
             if (::lstat(named(g).c_str(), &st) == 0 && sys.rename(named(g).c_str(), named(g + 1).c_str()) != 0)
                 logWarning(describe("generations: cannot shift", named(g), errno));
         }
+        // A second name for the old file, so the current name never goes
+        // missing: the rename below then swaps in the new file at once. A
+        // file system without hard links moves it instead (a crash right
+        // then leaves ".1" and no current file, which a load restores from).
+        if (::link(file.c_str(), named(1).c_str()) == 0) return;
         if (sys.rename(file.c_str(), named(1).c_str()) != 0)
             logWarning(describe("generations: cannot keep", file, errno));
     };

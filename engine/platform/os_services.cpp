@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/asset.h"
+#include "engine/i18n/language_choice.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -130,7 +131,8 @@ void openLink(const std::string& link) {
         return;
     }
     std::string error;
-    const std::optional<std::filesystem::path> file = contentFile(link, error);
+    // The player's language's copy when the content has one (legal/de/privacy.html).
+    const std::optional<std::filesystem::path> file = contentFile(contentPathInLanguage(link), error);
     if (!file) {
         logWarning("os: cannot open the link '" + link + "': " + error);
         return;

@@ -11,6 +11,7 @@
 #include "engine/gfx/ui/text.h"
 #include "engine/gfx/ui/ui_rect.h"
 #include "engine/platform/log.h"
+#include "engine/i18n/translate.h"
 
 namespace engine {
 
@@ -103,12 +104,12 @@ GameObject& showShareSheet(Engine& engine, const std::string& subject, const std
   paint(field, art().field, kWhite);
   label(box(card, "Text", {0, 30}, {760, 130}), text, 38, false, kPlum).setAlignment(TextAlignment::MiddleCenter);
 
-  Button& copy = pill(card, "Copy", -190, art().accent, kAccent, kWhite);
+  Button& copy = pill(card, N_("Copy"), -190, art().accent, kAccent, kWhite);
   Text& copyLabel = *copy.gameObject().find("Label")->getComponent<Text>();
   copy.addListener([text, &copyLabel] {
-    if (copyToClipboard(text)) copyLabel.setText("Copied");
+    if (copyToClipboard(text)) copyLabel.setText(N_("Copied"));
   });
-  pill(card, "Close", 190, art().quiet, kQuiet, kPlum).addListener(close);
+  pill(card, N_("Close"), 190, art().quiet, kQuiet, kPlum).addListener(close);
   return root;
 }
 

@@ -31,6 +31,13 @@ class Frontend {
   // The same for a scripted key press: as the window's own key event. False
   // without a window: the runner then injects it into the Keyboard itself.
   virtual bool sendKey(const KeyChord& chord) { return false; }
+  // A scripted touch: as the window's own finger event (SDL's first finger).
+  // False without a window: the runner injects it into the Pointer itself.
+  virtual bool sendTouch(const PointerEvent& event) { return false; }
+  // A scripted gamepad button (pad_buttons.h name), pressed and released on
+  // a virtual pad of the platform's. False when there is none: the runner
+  // then injects the key it stands for.
+  virtual bool sendPad(const std::string& button) { return false; }
   // Switches the window between full screen and its own size; false when
   // there is no window to switch.
   virtual bool toggleFullScreen() { return false; }

@@ -14,10 +14,12 @@
 #include "engine/engine_types.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/pad_buttons.h"
 #include "engine/input/quit_request.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/installed_content.h"
+#include "engine/i18n/language_choice.h"
 #include "engine/platform/log.h"
 #include "engine/platform/off_thread.h"
 #include "engine/platform/os_services.h"
@@ -150,6 +152,7 @@ bool Runner::start() {
     setContentRoot(*installed);
     logDebug("content: the installed copy in " + installed->string());
   }
+  switchLanguage(startLanguage(settings().getInt(kLanguageSetting, 0)));
   if (options_.seed) seedRandom(*options_.seed);
   setOs(nullptr);
 
@@ -232,12 +235,22 @@ void Runner::sendPointer(PointerEvent::Kind kind, Vec2 screen) {
   if (!frontend_ || !frontend_->sendPointer(event)) pointer().inject(event);
 }
 
+void Runner::sendTouch(PointerEvent::Kind kind, Vec2 screen) {
+  const PointerEvent event{kind, screen};
+  if (!frontend_ || !frontend_->sendTouch(event)) pointer().inject(event);
+}
+
 void Runner::runDueSteps(double now) {
   using Kind = PointerEvent::Kind;
   Pointer& p = pointer();
   if (releaseNextFrame_) {
     sendPointer(Kind::Release, *releaseNextFrame_);
     releaseNextFrame_.reset();
+  }
+  if (liftNextFrame_) {
+    sendTouch(Kind::Release, *liftNextFrame_);
+    liftNextFrame_.reset();
+    fingerDown_ = false;
   }
   for (size_t i = 0; i < drags_.size();) {
     Drag& d = drags_[i];
@@ -291,6 +304,19 @@ void Runner::runDueSteps(double now) {
       os().quit();
     } else if (s.action == "focus") {
       engine_->service<AppFocus>().set(s.target.get<bool>());
+    } else if (s.action == "touch") {
+      // Down where it points (or, a finger already down, moved there); lifted
+      // there a frame later unless "up" is false.
+      auto pt = point(s.target);
+      if (!pt) return;
+      sendTouch(fingerDown_ ? Kind::Move : Kind::Press, *pt);
+      fingerDown_ = true;
+      if (s.up) liftNextFrame_ = *pt;
+    } else if (s.action == "pad") {
+      // Checked when the script was read.
+      const std::string button = canonicalPadButton(s.target.get<std::string>()).value_or("");
+      if (!frontend_ || !frontend_->sendPad(button))
+        if (std::optional<KeyChord> chord = padButtonKey(button)) engine_->service<Keyboard>().inject(*chord);
     } else if (s.action == "key") {
       // Checked when the script was read.
       if (std::optional<KeyChord> chord = parseKeyChord(s.target.get<std::string>()))

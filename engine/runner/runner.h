@@ -76,6 +76,7 @@ class Runner {
   void runDueSteps(double now);
   // A scripted pointer event: through the window's mouse when there is one.
   void sendPointer(PointerEvent::Kind kind, Vec2 screen);
+  void sendTouch(PointerEvent::Kind kind, Vec2 screen);
   void endWith(int status, const std::string& why);
   // The "first-frame" trace line, once the renderer has drawn a frame.
   void noteFirstFrame();
@@ -101,6 +102,8 @@ class Runner {
   struct Drag { Vec2 from, to; double start, seconds; };
   std::vector<Drag> drags_;
   std::optional<Vec2> releaseNextFrame_;
+  std::optional<Vec2> liftNextFrame_;  // a scripted touch's lift
+  bool fingerDown_ = false;            // a scripted touch is on the glass
   std::optional<FramePacer> pacer_;  // set for window runs on the wall clock
   FrameWork work_;
   bool firstFrameWritten_ = false;

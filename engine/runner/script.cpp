@@ -7,6 +7,7 @@
 #include "engine/core/clickable.h"
 #include "engine/core/engine.h"
 #include "engine/input/key_chord.h"
+#include "engine/input/pad_buttons.h"
 #include "engine/input/pointer.h"
 #include "engine/runner/run_options.h"
 #include "engine/serial/json_input.h"
@@ -15,7 +16,7 @@ namespace engine {
 
 namespace {
 
-const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit", "focus", "key"};
+const char* const kActions[] = {"click", "press", "move", "release", "drag", "screenshot", "quit", "focus", "key", "touch", "pad"};
 
 // Points far off the 1920 x 1080 reference screen are typos; the limit also
 // keeps every coordinate within what a float holds.
@@ -76,8 +77,18 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
     }
     ScriptStep step;
     step.at = s["at"].get<double>();
+    bool upGiven = false;
     for (auto& [key, value] : s.items()) {
       if (key == "at") continue;
+      if (key == "up") {
+        if (!value.is_boolean()) {
+          error = where + ": bad value for 'up'";
+          return std::nullopt;
+        }
+        step.up = value.get<bool>();
+        upGiven = true;
+        continue;
+      }
       if (std::find(std::begin(kActions), std::end(kActions), key) == std::end(kActions)) {
         error = where + ": unknown key '" + key + "'";
         return std::nullopt;
@@ -94,8 +105,13 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
     if (a.empty()) {
       error = where + ": has no action";
       return std::nullopt;
-    } else if (a == "click" || a == "press" || a == "move") {
+    } else if (upGiven && a != "touch") {
+      error = where + ": 'up' goes only with 'touch'";
+      return std::nullopt;
+    } else if (a == "click" || a == "press" || a == "move" || a == "touch") {
       ok = isSelector(step.target);
+    } else if (a == "pad") {
+      ok = step.target.is_string() && canonicalPadButton(step.target.get<std::string>()).has_value();
     } else if (a == "release" || a == "quit") {
       ok = step.target == true;
     } else if (a == "focus") {

@@ -10,6 +10,14 @@
 //   "focus": false|true  the player leaves the game's window, or comes back
 //   "key": "Escape"      a key press (key_chord.h names: "F11", "Alt+Return",
 //                        "Ctrl+Q"); an unknown name is a bad script
+//   "touch": SEL, "up": false|true
+//                        a finger on the touch screen: down at SEL (moved
+//                        there when already down), lifted there a frame
+//                        later unless "up" is false; in a window as SDL's
+//                        finger events
+//   "pad": "a"           a gamepad button pressed and released (pad_buttons.h
+//                        names: "a", "b", "start", "dpad_left", "rightshoulder"),
+//                        in a window through SDL's virtual gamepad
 // A selector SEL is an object path in the active scene ("Canvas/Menu/Play"),
 // "name:X" (first active object named X, survivors included), "op:Name" or
 // "op:Name(3)" (first active, interactable control whose click list calls
@@ -31,7 +39,8 @@ class Pointer;
 
 struct ScriptStep {
   double at = 0;
-  std::string action;     // click, press, move, release, drag, screenshot, quit, focus, key
+  std::string action;     // click, press, move, release, drag, screenshot, quit, focus, key, touch, pad
+  bool up = true;         // a touch is lifted a frame later
   nlohmann::json target;  // selector, drag settings, or file
 };
 

@@ -16,6 +16,7 @@
 #include "game/dressup/photo_capture.h"
 #include "game/dressup/photo_file.h"
 #include "game/dressup/photo_keeper.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -180,13 +181,13 @@ Routine ZorivUnicornGame_Mode2::countUp(int32_t& score, Ref<Text>& label, int32_
   const CountUp plan = countUpOf(scoreToAdd);
   for (int32_t n = 0; n < plan.steps; ++n) {
     score += plan.step;
-    setTextIfSet(label, "Score : " + std::to_string(score));
+    setTextIfSet(label, engine::fillIn(engine::tr("Score : %d"), {engine::localNumber(score)}));
     co_await realSeconds(kCountUpStepSeconds);
     // Not counted on behind a full-screen ad.
     while (Engine::current().time().held) co_await nextFrame();
   }
   score += plan.remainder;
-  setTextIfSet(label, "Score : " + std::to_string(score));
+  setTextIfSet(label, engine::fillIn(engine::tr("Score : %d"), {engine::localNumber(score)}));
   --countUpsRunning_;
 }
 
@@ -267,7 +268,7 @@ void ZorivUnicornGame_Mode2::releasePhoto() {
 
 // ---------------------------------------------------------------- sharing and leaving
 
-void ZorivUnicornGame_Mode2::ZorivUniCornGame_Share() { os().share("Game Link", "This is My Game"); }
+void ZorivUnicornGame_Mode2::ZorivUniCornGame_Share() { os().share(N_("Game Link"), N_("This is My Game")); }
 
 void ZorivUnicornGame_Mode2::ZorivUniCornGame_Back() { leave(); }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "engine/core/process_context.h"
+#include "engine/i18n/translate.h"
 
 SaveProblemState& saveProblem() { return engine::ProcessContext::current().single<SaveProblemState>(); }
 
@@ -48,15 +49,15 @@ std::string saveProblemText(SaveProblemKind kind) {
     case SaveProblemKind::None:
       return "";
     case SaveProblemKind::Unreadable:
-      return "Progress can't be saved: the saved game can't be read";
+      return N_("Progress can't be saved: the saved game can't be read");
     case SaveProblemKind::ReadOnly:
-      return "Progress can't be saved: the folder is read-only";
+      return N_("Progress can't be saved: the folder is read-only");
     case SaveProblemKind::DiskFull:
-      return "Progress can't be saved: the disk is full";
+      return N_("Progress can't be saved: the disk is full");
     case SaveProblemKind::OtherCopy:
-      return "Progress isn't saved: the game is running in another window";
+      return N_("Progress isn't saved: the game is running in another window");
     case SaveProblemKind::Other:
       break;
   }
-  return "Progress can't be saved just now";
+  return N_("Progress can't be saved just now");
 }

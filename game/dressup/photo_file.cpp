@@ -8,6 +8,7 @@
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/log.h"
+#include "engine/i18n/translate.h"
 
 namespace {
 
@@ -75,12 +76,12 @@ std::string photoNotSavedText(int errorNumber) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return "Photo not saved: the disk is full";
+      return N_("Photo not saved: the disk is full");
     case EROFS:
     case EACCES:
     case EPERM:
-      return "Photo not saved: the pictures folder is read-only";
+      return N_("Photo not saved: the pictures folder is read-only");
     default:
-      return "Photo not saved: the pictures folder can't be used";
+      return N_("Photo not saved: the pictures folder can't be used");
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/pictures_folder.h"
 #include "game/dressup/photo_notice.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -76,12 +77,12 @@ PlayerPhoto PhotoKeeping::finish() {
   if (!encodeError_.empty()) logError(who_ + ": " + encodeError_);
   if (!hadPhoto || !encodeError_.empty()) {
     logError(who_ + ": the photo " + photoFileName(local_) + " was not kept: there is no picture");
-    return result_ = notKept("Photo not saved: the picture could not be taken");
+    return result_ = notKept(N_("Photo not saved: the picture could not be taken"));
   }
   if (!checkWarning_.empty()) logWarning(who_ + ": " + checkWarning_);
   if (kept_.kept) {
     logInfo(who_ + ": photo kept as '" + kept_.file.string() + "'");
-    return result_ = {kept_.file, "Saved to " + kept_.file.string()};
+    return result_ = {kept_.file, engine::fillIn(engine::tr("Saved to %s"), {kept_.file.string()})};
   }
   logError(who_ + ": the photo " + photoFileName(local_) + " was not kept: " + kept_.error);
   return result_ = notKept(photoNotSavedText(kept_.errorNumber));

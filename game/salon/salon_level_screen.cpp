@@ -15,6 +15,7 @@
 #include "game/core/save_data.h"
 #include "game/core/progress_file.h"
 #include "game/screens/screen_start.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -112,10 +113,14 @@ void ZEM_GameController::start() {
     // Every level says what its stars take: the clock's seconds left, or
     // the play time against its par, counted up on the same clock.
     if (l.isTimeBased) {
-      showGoal("3 stars with " + std::to_string(StarRating::secondsLeftForThreeStars(clockLength)) + " s left");
+      const int32_t left = StarRating::secondsLeftForThreeStars(clockLength);
+      showGoal(engine::fillIn(engine::trn("3 stars with %d second left", "3 stars with %d seconds left", left),
+                              {std::to_string(left)}));
     } else if (l.timeInSeconds > 0) {
       gameplay_UI.levelTime->setText(clockText(0));
-      showGoal("3 stars under " + std::to_string(StarRating::secondsTakenForThreeStars(l.timeInSeconds)) + " s");
+      const int32_t under = StarRating::secondsTakenForThreeStars(l.timeInSeconds);
+      showGoal(engine::fillIn(engine::trn("3 stars under %d second", "3 stars under %d seconds", under),
+                              {std::to_string(under)}));
       startRoutine(PlayTimeShown());
     } else {
       showGoal("");
@@ -217,7 +222,7 @@ Routine ZEM_GameController::TimeManager() {
   }
   // A clock that does not fail the level was the three-star target: once it
   // is out, finishing still earns one star, and the clock counts the time over.
-  showGoal("Time's up: finish for 1 star");
+  showGoal(engine::tr("Time's up: finish for 1 star"));
   for (int32_t over = 0; !levelOver_;) {
     if (GameManager::Instance().showStats) co_return;
     co_await realSeconds(1);
@@ -260,7 +265,8 @@ Routine ZEM_GameController::ShowStartInstruction() {
   setTimeScale(0);
   gameplay_UI.instructionPanel->setActive(true);
   gameplay_UI.startInstruction->setText("");
-  const std::string instruction = level().levelInstruction;
+  // Typed out letter by letter in the player's language.
+  const std::string instruction = engine::tr(level().levelInstruction);
   // The byte where each character ends: a character may be several UTF-8
   // bytes, and half a character would not render.
   std::vector<size_t> ends;

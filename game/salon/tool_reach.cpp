@@ -5,6 +5,7 @@
 #include "engine/input/pointer.h"
 #include "engine/physics/box_collider_2d.h"
 #include "game/salon/drag.h"
+#include "game/salon/tool_keys.h"
 
 ToolReach::ToolReach(engine::Engine& engine) : engine_(engine) {
   // The layer looks this service up rather than holding it, and is never
@@ -16,6 +17,7 @@ ToolReach::ToolReach(engine::Engine& engine) : engine_(engine) {
     Drag* tool = reach ? reach->inReach() : nullptr;
     return tool ? &tool->gameObject() : nullptr;
   });
+  engine.service<ToolKeys>();  // the same tools, by keys and gamepads
 }
 
 void ToolReach::offer(Drag& tool) {

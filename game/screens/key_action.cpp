@@ -5,6 +5,7 @@
 #include "engine/adnet/ad_network.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen_space.h"
+#include "engine/gfx/ui/focus_navigator.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/log.h"
@@ -53,7 +54,20 @@ bool dispatch(Engine& engine, KeyActionStack& stack, const KeyChord& chord) {
   return false;
 }
 
-// One per engine: the stack, and the keyboard handler that walks it.
+// The enabled KeyActions that hear a key now: the newest first, down to
+// and including the first modal one.
+std::vector<KeyAction*> listening(const KeyActionStack& stack) {
+  std::vector<KeyAction*> out;
+  for (auto it = stack.enabled.rbegin(); it != stack.enabled.rend(); ++it) {
+    out.push_back(*it);
+    if ((*it)->modal) break;
+  }
+  return out;
+}
+
+// One per engine: the stack, and the keyboard handler that walks it. It
+// tells the focus what the screens bind: their own keys stay theirs, and
+// the button of a screen's Enter is where its focus starts.
 class KeyActionRouter : public Service {
  public:
   explicit KeyActionRouter(Engine& engine) : stack(std::make_shared<KeyActionStack>()) {
@@ -61,6 +75,26 @@ class KeyActionRouter : public Service {
     Engine* e = &engine;
     engine.service<Keyboard>().addHandler(kScreenKeyPriority,
                                           [s, e](const KeyChord& chord) { return dispatch(*e, *s, chord); });
+    FocusNavigator::ScreenKeys keys;
+    keys.binds = [s, e](const KeyChord& chord) {
+      for (KeyAction* action : listening(*s))
+        if (action->binds(*e, chord)) return true;
+      return false;
+    };
+    keys.buttonFor = [s, e](const KeyChord& chord) -> GameObject* {
+      for (KeyAction* action : listening(*s))
+        if (action->binds(*e, chord)) {
+          Button* b = action->buttonFor(*e, chord);
+          return b ? &b->gameObject() : nullptr;
+        }
+      return nullptr;
+    };
+    keys.mainAction = [s, e](const std::vector<FocusTarget>& order) -> GameObject* {
+      for (KeyAction* action : listening(*s))
+        if (GameObject* main = action->mainAction(*e, order)) return main;
+      return nullptr;
+    };
+    engine.service<FocusNavigator>().setScreenKeys(std::move(keys));
   }
   std::shared_ptr<KeyActionStack> stack;
 };
@@ -82,6 +116,38 @@ void KeyAction::onEnable() {
 void KeyAction::onDisable() {
   if (stack_) std::erase(stack_->enabled, this);
   stack_.reset();
+}
+
+bool KeyAction::binds(Engine& engine, const KeyChord& chord) const {
+  for (const KeyBinding& b : keys) {
+    const std::optional<KeyChord> bound = parseKeyChord(b.key);
+    if (bound && *bound == chord && (!b.onPress.empty() || firstPressable(engine, b.buttons))) return true;
+  }
+  return false;
+}
+
+Button* KeyAction::buttonFor(Engine& engine, const KeyChord& chord) const {
+  for (const KeyBinding& b : keys) {
+    const std::optional<KeyChord> bound = parseKeyChord(b.key);
+    if (bound && *bound == chord) return firstPressable(engine, b.buttons);
+  }
+  return nullptr;
+}
+
+GameObject* KeyAction::mainAction(Engine& engine, const std::vector<FocusTarget>& order) const {
+  const auto reachable = [&](const GameObject* o) {
+    return std::any_of(order.begin(), order.end(), [o](const FocusTarget& t) { return t.object == o; });
+  };
+  if (Button* first = focusFirst.get(); first && reachable(&first->gameObject())) return &first->gameObject();
+  if (Button* enter = buttonFor(engine, KeyChord{"Return"})) return &enter->gameObject();
+  // A panel without either: its first control that is not its way out.
+  Button* way = buttonFor(engine, KeyChord{"Escape"});
+  for (const FocusTarget& t : order) {
+    if (way && t.object == &way->gameObject()) continue;
+    for (const GameObject* at = t.object; at; at = at->parent())
+      if (at == &gameObject()) return t.object;
+  }
+  return nullptr;
 }
 
 bool KeyAction::press(const KeyChord& chord) {

@@ -24,9 +24,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/gfx/ui/button.h"
+#include "engine/gfx/ui/focus_order.h"
 #include "engine/input/key_chord.h"
 
 struct KeyBinding {
@@ -45,14 +47,23 @@ class KeyAction : public engine::Component {
  public:
   std::vector<KeyBinding> keys;
   bool modal = false;
+  engine::Ref<engine::Button> focusFirst;  // optional: the main action when it is not Enter's
 
-  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, keys, modal); }
+  void fields(engine::FieldVisitor& v) override { ENGINE_FIELDS(v, keys, modal, focusFirst); }
   void awake() override;
   void onEnable() override;
   void onDisable() override;
 
   // Runs the binding of `chord`, if there is one; true when it was bound.
   bool press(const engine::KeyChord& chord);
+  // Whether a press of `chord` would do something here now.
+  bool binds(engine::Engine& engine, const engine::KeyChord& chord) const;
+  // The button `chord` would click now, if any.
+  engine::Button* buttonFor(engine::Engine& engine, const engine::KeyChord& chord) const;
+  // Where focus goes when this opens: `focusFirst`, else the button of its
+  // Enter, else (a panel) its first control other than the one its Escape
+  // presses; null when none of those can be reached in `order`.
+  engine::GameObject* mainAction(engine::Engine& engine, const std::vector<engine::FocusTarget>& order) const;
 
  private:
   std::shared_ptr<KeyActionStack> stack_;  // where this one stands while enabled

@@ -14,6 +14,7 @@
 #include "game/core/load_guard.h"
 #include "game/core/save_data.h"
 #include "game/core/salon_progress.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -100,7 +101,8 @@ void LevelCardButton::refuse() {
   if (level < 1 || level >= levelCount) return;
   if (lockedNote) {
     if (Text* text = lockedNote->getComponentInChildren<Text>(true))
-      text->setText("Complete level " + std::to_string(level) + " to open level " + std::to_string(level + 1));
+      text->setText(engine::fillIn(engine::tr("Complete level %d to open level %d"),
+                                   {std::to_string(level), std::to_string(level + 1)}));
     else logError(who() + ": its locked note has no text");
     lockedNote->setActive(true);
     startRoutine(hideNoteLater(++noteShown_));

@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "game/core/save_data.h"
 #include "game/side/daily_reward_file.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -104,7 +105,7 @@ void DailyReward::show(int32_t day) {
   for (int32_t cardDay = 1; cardDay <= kDailyRewardDays; ++cardDay) {
     const DailyRewardCard& card = cards[static_cast<size_t>(cardDay - 1)];
     const DailyCardLook look = dailyCardLook(offer, cardDay);
-    if (card.dayText) card.dayText->setText("Day " + std::to_string(cardDay));
+    if (card.dayText) card.dayText->setText(engine::fillIn(engine::tr("Day %d"), {std::to_string(cardDay)}));
     if (card.giftText) card.giftText->setText(giftLabel(gifts[static_cast<size_t>(cardDay - 1)]));
     showIfSet(card.claimed, look == DailyCardLook::Claimed);
     showIfSet(card.today, look == DailyCardLook::Today);

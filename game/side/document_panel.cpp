@@ -13,6 +13,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/os_services.h"
 #include "game/side/legal_text.h"
+#include "engine/i18n/language_choice.h"
+#include "engine/i18n/translate.h"
 
 using namespace engine;
 
@@ -50,7 +52,7 @@ void DocumentPanel::ShowPrivacy() { show(kPrivacyFile); }
 void DocumentPanel::ShowTerms() { show(kTermsFile); }
 
 void DocumentPanel::show(const char* file) {
-  file_ = file;
+  file_ = contentPathInLanguage(file);  // the player's language's copy, else the English page
   lines_.clear();
   std::string why;
   std::optional<std::string> html = readPage(file_, why);
@@ -59,9 +61,9 @@ void DocumentPanel::show(const char* file) {
     doc = legalTextOf(*html);
   } else {
     logWarning("document panel: cannot read " + file_ + ": " + why);
-    doc.body = "This page cannot be shown here right now. Open it outside the game with the button below.";
+    doc.body = tr("This page cannot be shown here right now. Open it outside the game with the button below.");
   }
-  if (title) title->setText(doc.title.empty() ? std::string(file_ == kTermsFile ? "Terms" : "Privacy") : doc.title);
+  if (title) title->setText(doc.title.empty() ? std::string(std::string_view(file) == kTermsFile ? N_("Terms") : N_("Privacy")) : doc.title);
 
   if (page) {
     const std::shared_ptr<Font> font = Font::shipped();
@@ -115,7 +117,8 @@ void DocumentPanel::OpenOutside() {
   const std::string& problem = os().openProblem();
   std::error_code ec;
   const std::filesystem::path where = std::filesystem::weakly_canonical(contentRoot() / file_, ec);
-  note->setText(problem.empty() ? std::string() : "No browser could be opened here. The page is at " + where.string());
+  note->setText(problem.empty() ? std::string()
+                                : fillIn(tr("No browser could be opened here. The page is at %s"), {where.string()}));
 }
 
 float DocumentPanel::lineHeight() const {

@@ -169,7 +169,8 @@ def figure(studio):
 
 def top_bar(studio):
     # Escape with nothing open over the studio: Home, back to level selection.
-    return obj("TopBar", [0, 470], [keys([binding("Escape", buttons=["Canvas/TopBar/Home"])])], children=[
+    return obj("TopBar", [0, 470], [keys([binding("Escape", buttons=["Canvas/TopBar/Home"])],
+                                         focus_first="Canvas/Categories/Dress")], children=[
         obj("Bar", None, [rect([1920, 140]), image("art/ui/top_bar.png")]),
         obj("Title", [0, 10], [rect([700, 92]), text(studio["title"], 60, PLUM, True)]),
         obj("CoinIcon", [632, 10], [rect([64, 64]), image("art/ui/coin.png")]),

@@ -42,11 +42,9 @@ def consent():
                     obj("Title", [0, 262], [rect([900, 90]), text("Before you play", 58, bold=True)]),
                     obj("Message", [0, 75], [rect([880, 210]), text("Snip & Style keeps your progress on this computer and shows ads for its own studios. Read our Privacy Policy and Terms.", 36, wrap=True)]),
                     obj("PrivacyPolicy", [-180, -70], [rect([300, 70]), image(color="#FFFFFF00", raycast=True), button([{"target": "Consent", "op": "openPrivacyPolicy"}])], [
-                        obj("Label", None, [rect([300, 60]), text("Privacy Policy", 38, color="#C5305D", bold=True)]),
-                        obj("Underline", [0, -28], [rect([250, 4]), image(color="#C5305D")])]),
+                        obj("Label", None, [rect([300, 60]), text("Privacy Policy", 38, color="#C5305D", bold=True, underline=True)])]),
                     obj("Terms", [180, -70], [rect([300, 70]), image(color="#FFFFFF00", raycast=True), button([{"target": "Consent", "op": "openTermPolicy"}])], [
-                        obj("Label", None, [rect([300, 60]), text("Terms", 38, color="#C5305D", bold=True)]),
-                        obj("Underline", [0, -28], [rect([110, 4]), image(color="#C5305D")])]),
+                        obj("Label", None, [rect([300, 60]), text("Terms", 38, color="#C5305D", bold=True, underline=True)])]),
                     obj("NotNow", [-200, -210], [rect([330, 104]), image(sprite="art/ui/button_pill_lilac.png", raycast=True), button([{"target": "Consent", "op": "No"}])], [
                         obj("Label", [0, 4], [rect([300, 84]), text("Not now", 42, bold=True)])]),
                     obj("Accept", [200, -210], [rect([330, 104]), image(sprite="art/ui/button_pill_accent.png", raycast=True), button([{"target": "Consent", "op": "Yes"}])], [
@@ -136,10 +134,10 @@ def mymainmenu():
                         obj("Label", [0, 4], [rect([380, 90]), text("Claim", 46, color="#FFFFFF", bold=True)])]),
                     obj("ComeBack", [0, -262], [rect([1000, 50]), text("Come back tomorrow for your next gift!", 32)], active=False),
                     obj("Close", [600, 250], [rect([96, 96]), image(sprite="art/ads/close.png", raycast=True), button([{"target": "DailyCalendar", "op": "Close"}])])])], active=False),
-            obj("Settings", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True), comp("ObjectSwitch"), comp("SoundSettings", {"music": {"on": "Canvas/Settings/Card/Music/Toggle/On", "off": "Canvas/Settings/Card/Music/Toggle/Off"}, "sound": {"on": "Canvas/Settings/Card/Sound/Toggle/On", "off": "Canvas/Settings/Card/Sound/Toggle/Off"}}), comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/Settings/Card/Close"]}], "modal": True})], [
-                obj("Card", [0, 0], [rect([1000, 640]), image(sprite="art/ui/panel_card.png", raycast=True)], [
-                    obj("Title", [0, 252], [rect([700, 80]), text("Settings", 56, bold=True)]),
-                    obj("Music", [0, 110], None, [
+            obj("Settings", None, [rect(stretch=True), image(color="#4A2040A0", raycast=True), comp("ObjectSwitch"), comp("SoundSettings", {"music": {"on": "Canvas/Settings/Card/Music/Toggle/On", "off": "Canvas/Settings/Card/Music/Toggle/Off"}, "sound": {"on": "Canvas/Settings/Card/Sound/Toggle/On", "off": "Canvas/Settings/Card/Sound/Toggle/Off"}}), comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/Settings/Card/Close"]}], "modal": True}), comp("LanguageSetting", {"label": "Canvas/Settings/Card/Language/Choice/Label"})], [
+                obj("Card", [0, 0], [rect([1000, 760]), image(sprite="art/ui/panel_card.png", raycast=True)], [
+                    obj("Title", [0, 312], [rect([700, 80]), text("Settings", 56, bold=True)]),
+                    obj("Music", [0, 128], None, [
                         obj("Icon", [-330, 0], [rect([72, 72]), image(sprite="art/menu/icon_music.png", color="#4A2040")]),
                         obj("Label", [-120, 0], [rect([300, 80]), text("Music", 44, bold=True, align="MiddleLeft")]),
                         obj("Toggle", [250, 0], [rect([260, 104]), image(color="#FFFFFF00", raycast=True), button([{"target": "Canvas/Settings", "op": "ToggleMusic", "component": "SoundSettings"}])], [
@@ -147,7 +145,7 @@ def mymainmenu():
                                 obj("Label", [0, 4], [rect([220, 84]), text("On", 40, bold=True)])]),
                             obj("Off", [0, 0], [rect([260, 104]), image(sprite="art/ui/button_pill_lilac.png")], [
                                 obj("Label", [0, 4], [rect([220, 84]), text("Off", 40, color="#8A6A84", bold=True)])], active=False)])]),
-                    obj("Sound", [0, -10], None, [
+                    obj("Sound", [0, 8], None, [
                         obj("Icon", [-330, 0], [rect([72, 72]), image(sprite="art/menu/icon_sound.png", color="#4A2040")]),
                         obj("Label", [-120, 0], [rect([300, 80]), text("Sound", 44, bold=True, align="MiddleLeft")]),
                         obj("Toggle", [250, 0], [rect([260, 104]), image(color="#FFFFFF00", raycast=True), button([{"target": "Canvas/Settings", "op": "ToggleSound", "component": "SoundSettings"}])], [
@@ -155,13 +153,18 @@ def mymainmenu():
                                 obj("Label", [0, 4], [rect([220, 84]), text("On", 40, bold=True)])]),
                             obj("Off", [0, 0], [rect([260, 104]), image(sprite="art/ui/button_pill_lilac.png")], [
                                 obj("Label", [0, 4], [rect([220, 84]), text("Off", 40, color="#8A6A84", bold=True)])], active=False)])]),
-                    obj("Divider", [0, -100], [rect([760, 4]), image(color="#F7C6D9")]),
-                    obj("Privacy", [-170, -200], [rect([300, 100]), image(sprite="art/ui/button_pill_lilac.png", raycast=True), button([{"target": "Canvas/Settings", "op": "Hide", "component": "ObjectSwitch"}, {"target": "Canvas/Document", "op": "ShowPrivacy", "component": "DocumentPanel"}])], [
+                    obj("Language", [0, -112], None, [
+                        obj("Icon", [-330, 0], [rect([72, 72]), image(sprite="art/menu/icon_language.png", color="#4A2040")]),
+                        obj("Label", [-120, 0], [rect([300, 80]), text("Language", 44, bold=True, align="MiddleLeft")]),
+                        obj("Choice", [210, 0], [rect([340, 104]), image(sprite="art/ui/button_pill_lilac.png", raycast=True), button([{"target": "Canvas/Settings", "op": "NextLanguage", "component": "LanguageSetting"}])], [
+                            obj("Label", [0, 4], [rect([300, 84]), text("", 40, bold=True)])])]),
+                    obj("Divider", [0, -182], [rect([760, 4]), image(color="#F7C6D9")]),
+                    obj("Privacy", [-170, -266], [rect([300, 100]), image(sprite="art/ui/button_pill_lilac.png", raycast=True), button([{"target": "Canvas/Settings", "op": "Hide", "component": "ObjectSwitch"}, {"target": "Canvas/Document", "op": "ShowPrivacy", "component": "DocumentPanel"}])], [
                         obj("Icon", [-92.0, 4], [rect([56, 56]), image(sprite="art/menu/icon_shield.png", color="#4A2040")]),
                         obj("Label", [28, 4], [rect([190, 84]), text("Privacy", 40, bold=True)])]),
-                    obj("Terms", [170, -200], [rect([300, 100]), image(sprite="art/ui/button_pill_lilac.png", raycast=True), button([{"target": "Canvas/Settings", "op": "Hide", "component": "ObjectSwitch"}, {"target": "Canvas/Document", "op": "ShowTerms", "component": "DocumentPanel"}])], [
+                    obj("Terms", [170, -266], [rect([300, 100]), image(sprite="art/ui/button_pill_lilac.png", raycast=True), button([{"target": "Canvas/Settings", "op": "Hide", "component": "ObjectSwitch"}, {"target": "Canvas/Document", "op": "ShowTerms", "component": "DocumentPanel"}])], [
                         obj("Label", [0, 4], [rect([270, 84]), text("Terms", 40, bold=True)])]),
-                    obj("Close", [430, 245], [rect([96, 96]), image(sprite="art/ads/close.png", raycast=True), button([{"target": "Canvas/Settings", "component": "ObjectSwitch", "op": "Hide"}])])])], active=False),
+                    obj("Close", [430, 305], [rect([96, 96]), image(sprite="art/ads/close.png", raycast=True), button([{"target": "Canvas/Settings", "component": "ObjectSwitch", "op": "Hide"}])])])], active=False),
             obj("Loading", None, [rect(stretch=True), image(sprite="art/splash/backdrop.png", raycast=True), comp("KeyAction", {"keys": [], "modal": True})], [
                 obj("Badge", [0, 230], [rect([416, 304]), image(sprite="art/splash/title_badge.png")]),
                 obj("Title", [0, 0], [rect([1400, 130]), text("Snip & Style", 96, bold=True)]),

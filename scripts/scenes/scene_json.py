@@ -52,12 +52,15 @@ def image(sprite=None, color=None, raycast=False, extra=None):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size, color=PLUM, bold=False, align="MiddleCenter", wrap=False, shorten_middle=False):
+def text(value, size, color=PLUM, bold=False, align="MiddleCenter", wrap=False, shorten_middle=False,
+         underline=False):
     fields = {"text": value, "fontSize": size, "color": color, "bold": bold, "alignment": align}
     if wrap:
         fields["wrap"] = True
     if shorten_middle:
         fields["shortenMiddle"] = True
+    if underline:
+        fields["underline"] = True
     return {"type": "Text", "fields": fields}
 
 
@@ -96,11 +99,14 @@ def obj(name, position=None, components=None, children=None, active=True, scale=
     return o
 
 
-def keys(bindings, modal=False):
-    """A KeyAction: the keys a screen or an open panel answers, as its buttons would."""
+def keys(bindings, modal=False, focus_first=None):
+    """A KeyAction: the keys a screen or an open panel answers, as its buttons would;
+    `focus_first`, the control the keyboard's focus starts on."""
     fields = {"keys": bindings}
     if modal:
         fields["modal"] = True
+    if focus_first:
+        fields["focusFirst"] = focus_first
     return {"type": "KeyAction", "fields": fields}
 
 

@@ -74,7 +74,7 @@ def modeselection():
         obj("MenuMusic", None, [comp("BgSoundController"), comp("AudioSource", {"clip": "audio/music-menu.wav", "loop": True, "volume": 0.6, "playOnAwake": False, "channel": "Music"})]),
         obj("Canvas", None, None, [
             obj("Backdrop", None, [rect(stretch=True), image(sprite="art/splash/backdrop.png")]),
-            obj("TopBar", [0, 470], [comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/TopBar/Back"]}]})], [
+            obj("TopBar", [0, 470], [comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/TopBar/Back"]}], "focusFirst": "Canvas/ModePanel/Mode0"})], [
                 obj("Bar", None, [rect([1920, 140]), image(sprite="art/ui/top_bar.png")]),
                 obj("Title", [0, 10], [rect([580, 92]), text("Pick a Mode", 60, bold=True)]),
                 obj("CoinIcon", [632, 10], [rect([64, 64]), image(sprite="art/ui/coin.png")]),
@@ -224,7 +224,7 @@ def mylevelselection():
         obj("MenuMusic", None, [comp("BgSoundController"), comp("AudioSource", {"clip": "audio/music-menu.wav", "loop": True, "volume": 0.6, "playOnAwake": False, "channel": "Music"})]),
         obj("Canvas", None, None, [
             obj("Backdrop", None, [rect(stretch=True), image(sprite="art/splash/backdrop.png")]),
-            obj("UI", None, [comp("UIAnimationsManager", {"scaleAbleItems": ["Canvas/UI/Carousel/Panel0/Guest", "Canvas/UI/Carousel/Panel0/Title", "Canvas/UI/TopBar/Title"], "nonScaleAbleItems": ["Canvas/UI/Carousel/Panel0/Name", "Canvas/UI/Carousel/Panel0/Line"], "scaleTime": 0.45, "nextScaleDelay": 0.15, "scaleType": "easeOutBack"}), comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/UI/TopBar/Back"]}, {"key": "Return", "buttons": ["Canvas/UI/Carousel/Panel0/Play", "Canvas/UI/Carousel/Panel1/Play", "Canvas/UI/Carousel/Panel2/Play"]}]})], [
+            obj("UI", None, [comp("UIAnimationsManager", {"scaleAbleItems": ["Canvas/UI/Carousel/Panel0/Guest", "Canvas/UI/Carousel/Panel0/Title", "Canvas/UI/TopBar/Title"], "nonScaleAbleItems": ["Canvas/UI/Carousel/Panel0/Name", "Canvas/UI/Carousel/Panel0/Line"], "scaleTime": 0.45, "nextScaleDelay": 0.15, "scaleType": "easeOutBack"}), comp("KeyAction", {"keys": [{"key": "Escape", "buttons": ["Canvas/UI/TopBar/Back"]}, {"key": "Return", "buttons": ["Canvas/UI/Carousel/Panel0/Play", "Canvas/UI/Carousel/Panel1/Play", "Canvas/UI/Carousel/Panel2/Play"]}, {"key": "Left", "buttons": ["Canvas/UI/Left"]}, {"key": "Right", "buttons": ["Canvas/UI/Right"]}]})], [
                 obj("TopBar", [0, 470], None, [
                     obj("Bar", None, [rect([1920, 140]), image(sprite="art/ui/top_bar.png", raycast=True)]),
                     obj("Title", [0, 10], [rect([580, 80]), text("Levels", 52, bold=True)]),

@@ -372,7 +372,8 @@ TEST_F(UiCanvas, WrappedTextTakesMoreLinesInANarrowerRect) {
   EXPECT_LE(narrow.width(), 300);
 
   body.setWrap(false);
-  EXPECT_FLOAT_EQ(boundsOf(drawnBy(body).at(0).quad).height(), wide.height()) << "unwrapped, one line again";
+  // One line again, shrunk toward its floor since it cannot fit 300 wide.
+  EXPECT_LE(boundsOf(drawnBy(body).at(0).quad).height(), wide.height()) << "unwrapped, one line again";
 }
 
 TEST_F(UiCanvas, AlignmentPlacesTheTextInItsRect) {

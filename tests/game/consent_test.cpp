@@ -13,6 +13,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/process_context.h"
+#include "engine/i18n/language_choice.h"
 #include "engine/platform/os_services.h"
 #include "engine/gfx/ui/text.h"
 #include "game/game_types.h"
@@ -158,6 +159,7 @@ TEST(ConsentLinks, ThePromptsLinksAndTheMenusPrivacyOpenTheDocuments) {
     std::vector<std::string> presses;
     const char* document;
     const char* heading;
+    int language = 1;  // its settings number: English
   };
   const Case cases[] = {
       {"Consent", {kCard + "PrivacyPolicy"}, "legal/privacy.html", "<h1>Privacy Policy</h1>"},
@@ -166,10 +168,19 @@ TEST(ConsentLinks, ThePromptsLinksAndTheMenusPrivacyOpenTheDocuments) {
        "<h1>Privacy Policy</h1>"},
       {"MyMainMenu", {"Canvas/Menu/TopBar/Settings", "Canvas/Settings/Card/Terms", "Canvas/Document/Card/Outside"},
        "legal/terms.html", "<h1>Terms</h1>"},
+      // In the player's language, from that language's own copy.
+      {"Consent", {kCard + "PrivacyPolicy"}, "legal/de/privacy.html", "<h1>Datenschutzerklärung</h1>", 5},
+      {"Consent", {kCard + "Terms"}, "legal/ru/terms.html", "<h1>Условия</h1>", 6},
+      {"MyMainMenu", {"Canvas/Menu/Privacy", "Canvas/Document/Card/Outside"}, "legal/pt_BR/privacy.html",
+       "<h1>Política de privacidade</h1>", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.presses.back());
     TestHost host({}, registerGameTypes);
+    struct BackToEnglish {
+      ~BackToEnglish() { engine::switchLanguage(engine::gameLanguages().front()); }
+    } restore;
+    engine::switchLanguage(*engine::languageBySetting(c.language));
     ASSERT_TRUE(host.load(c.scene));
     host.step();
     for (const std::string& button : c.presses) {

@@ -33,6 +33,7 @@ struct GameRun {
 struct GameRunOptions {
   bool window = true;  // else headless
   int seed = 7;
+  bool consentGiven = true;  // else the first start's prompt comes first
   std::string args;  // more options ("--scene MyLevelSelection --dump FILE")
 };
 
@@ -45,7 +46,7 @@ inline GameRun runGame(const fs::path& dir, const std::string& name, const std::
   const fs::path script = dir / (name + ".json");
   const fs::path trace = dir / (name + ".trace");
   std::ofstream(script) << "[" << steps << "]";
-  testing_support::writeAcceptedConsent(dir / "data");
+  if (options.consentGiven) testing_support::writeAcceptedConsent(dir / "data");
   const std::string launch = options.window ? "xvfb-run -a -s '-screen 0 1920x1080x24' " +
                                                   std::string(SALON_BINARY) + " --fixed-step"
                                             : std::string(SALON_BINARY) + " --headless";

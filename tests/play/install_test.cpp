@@ -99,6 +99,18 @@ TEST_F(Install, LaysOutTheProgramItsContentAndTheDesktopFiles) {
       "share/doc/snip-and-style/copyright",
   };
   for (const char* file : files) EXPECT_TRUE(fs::is_regular_file(prefix() / file)) << file;
+  // Each language: its compiled texts, its legal pages, its name in the menus.
+  const std::string desktop =
+      testing_support::fileText(prefix() / "share/applications/com.snipandstyle.SnipAndStyle.desktop");
+  const std::string metainfo =
+      testing_support::fileText(prefix() / "share/metainfo/com.snipandstyle.SnipAndStyle.metainfo.xml");
+  for (const std::string language : {"es", "pt_BR", "fr", "de", "ru"}) {
+    for (const std::string file : {"locale/" + language + ".mo", "legal/" + language + "/privacy.html",
+                                   "legal/" + language + "/terms.html"})
+      EXPECT_TRUE(fs::is_regular_file(content() / file)) << file;
+    EXPECT_NE(desktop.find("Comment[" + language + "]="), std::string::npos) << language;
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"" + language + "\">"), std::string::npos) << language;
+  }
   EXPECT_NE(fs::status(prefix() / "bin/snip-and-style").permissions() & fs::perms::owner_exec, fs::perms::none);
 
   // Whole folders: each source file of theirs is installed (developer notes aside).
@@ -188,7 +200,7 @@ TEST_F(Install, InstalledProgramReachesTheMainMenuFromAnotherFolder) {
   fs::create_directories(elsewhere);
   testing_support::writeAcceptedConsent(run / "data");
   const fs::path trace = run / "trace.jsonl";
-  const std::string cmd = "cd " + quoted(elsewhere) + " && " + quoted(prefix() / "bin/snip-and-style") +
+  const std::string cmd = "cd " + quoted(elsewhere) + " && LANGUAGE=de " + quoted(prefix() / "bin/snip-and-style") +
                           " --headless --seconds 8 --data-dir " + quoted(run / "data") + " --trace " +
                           quoted(trace) + " >" + quoted(run / "out.txt") + " 2>&1";
   ASSERT_EQ(exitStatus(cmd), 0) << testing_support::fileText(run / "out.txt");
@@ -207,6 +219,9 @@ TEST_F(Install, InstalledProgramReachesTheMainMenuFromAnotherFolder) {
   EXPECT_NE(log.find("content: the installed copy in " + content().lexically_normal().string()), std::string::npos)
       << log;
   EXPECT_EQ(log.find("error:"), std::string::npos) << log;
+  EXPECT_NE(log.find("language: de, "), std::string::npos) << log;
+  EXPECT_NE(log.find("texts from " + (content() / "locale/de.mo").lexically_normal().string()), std::string::npos)
+      << "its own copy of the German texts, not the build's: " << log;
 }
 
 }  // namespace

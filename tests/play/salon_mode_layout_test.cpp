@@ -197,11 +197,11 @@ TEST(SalonLayout, EveryLevelShowsItsClockOrItsPar) {
       const std::string clock = s.component<engine::Text>(kPanels + "TopBar/ClockBox/Time").text();
       if (l.isTimeBased) {
         EXPECT_EQ(goal, "3 stars with " + std::to_string(StarRating::secondsLeftForThreeStars(l.timeInSeconds)) +
-                            " s left");
+                            " seconds left");
         EXPECT_NE(clock, "00 : 00");
       } else {
         EXPECT_EQ(goal, "3 stars under " + std::to_string(StarRating::secondsTakenForThreeStars(l.timeInSeconds)) +
-                            " s");
+                            " seconds");
         EXPECT_EQ(clock, "00 : 00") << "the play time, from nothing";
       }
     }

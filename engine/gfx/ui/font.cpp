@@ -111,6 +111,12 @@ int Font::lineSpacing(int pixelSize, bool bold) {
   return f ? TTF_FontLineSkip(f) : 0;
 }
 
+int Font::blockHeight(int lines, int pixelSize, bool bold) {
+  TTF_Font* f = face(pixelSize, bold);
+  if (!f || lines <= 0) return 0;
+  return TTF_FontLineSkip(f) * (lines - 1) + TTF_FontHeight(f);
+}
+
 std::shared_ptr<Texture> Font::render(const std::vector<std::string>& lines, int pixelSize, bool bold,
                                       LineAlign align, std::string& error) {
   TTF_Font* f = face(pixelSize, bold);

@@ -42,6 +42,8 @@ class Font {
   int lineWidth(std::string_view text, int pixelSize, bool bold);
   // Distance between baselines of consecutive lines.
   int lineSpacing(int pixelSize, bool bold);
+  // Height of `lines` lines as render() draws them (0 for none).
+  int blockHeight(int lines, int pixelSize, bool bold);
 
   // The lines in white on transparent (tint it when drawing), each placed
   // by `align` across the widest. Null, with `error` set, when it fails.

@@ -8,6 +8,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/ui/text_layout.h"
 #include "engine/gfx/ui/ui_rect.h"
+#include "engine/i18n/translate.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -35,6 +36,20 @@ float outputScale() {
   return s > 0 ? s : 1;
 }
 
+// The width the lines need: the widest line, or the widest single word when
+// that is wider (a word the wrap had to cut between letters).
+int widestWord(std::string_view shown, const std::vector<std::string>& lines, const MeasureText& measure) {
+  int width = 0;
+  for (const std::string& line : lines) width = std::max(width, measure(line));
+  size_t at = 0;
+  while (at < shown.size()) {
+    const size_t end = std::min(shown.find_first_of(" \n", at), shown.size());
+    if (end > at) width = std::max(width, measure(shown.substr(at, end - at)));
+    at = end + 1;
+  }
+  return width;
+}
+
 }  // namespace
 
 void Text::fields(FieldVisitor& v) {
@@ -46,6 +61,13 @@ void Text::fields(FieldVisitor& v) {
   v("wrap", wrap_);
   v("shortenMiddle", shortenMiddle_);
   v("bold", bold_);
+  v("minFontSize", minFontSize_);
+  v("underline", underline_);
+}
+
+int32_t Text::floorSize() const {
+  if (minFontSize_ > 0) return std::min(minFontSize_, fontSize_);
+  return std::max<int32_t>(1, fontSize_ * 2 / 3);
 }
 
 int Text::wrapWidth() const {
@@ -68,14 +90,23 @@ void Text::warnOnce(const std::string& why) {
 
 const Texture* Text::picture() {
   const float scale = outputScale();
-  Key key{text_, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), fitWidth(), scale};
+  const UiRect* rect = getComponent<UiRect>();
+  const Vec2 box = rect ? rect->rectSize() : Vec2{};
+  if (shownGeneration_ != languageGeneration() || shownFor_ != text_) {
+    shown_ = tr(text_);
+    shownFor_ = text_;
+    shownGeneration_ = languageGeneration();
+  }
+  const std::string& shown = shown_;
+  Key key{shown, font_.path(), fontSize_, bold_, alignment_, wrapWidth(), box.y, minFontSize_, fitWidth(), scale};
   if (cached_ && key == cachedKey_) return picture_.get();
   cached_ = true;
   cachedKey_ = key;
   picture_.reset();
   warned_ = false;
+  fit_ = Fit{shown, fontSize_, {}, box, true};
 
-  if (text_.empty()) return nullptr;
+  if (shown.empty()) return nullptr;
   if (fontLookedUpFor_ != font_.path()) {
     loadedFont_ = font_.empty() ? Font::shipped() : font_.get();
     fontLookedUpFor_ = font_.path();
@@ -89,19 +120,41 @@ const Texture* Text::picture() {
     warnOnce("font size " + std::to_string(fontSize_) + " is outside 1.." + std::to_string(kMaxFontSize));
     return nullptr;
   }
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  // Output pixels of the box; a text without a box is never shrunk.
   const int pixelWrap = static_cast<int>(std::floor(static_cast<float>(key.wrapWidth) * scale));
-  const MeasureText measure = [&](std::string_view s) { return std::max(0, font->lineWidth(s, pixelSize, bold_)); };
+  const int boxWidth = static_cast<int>(std::floor(box.x * scale));
+  const int boxHeight = static_cast<int>(std::floor(box.y * scale));
   const int pixelFit = static_cast<int>(std::floor(static_cast<float>(key.fitWidth) * scale));
-  const std::vector<std::string> lines =
-      pixelFit > 0 ? std::vector<std::string>{shortenInTheMiddle(text_, pixelFit, measure)}
-                   : breakLines(text_, pixelWrap, measure);
+  const int32_t floor = floorSize();
+  std::vector<std::string> lines;
+  int pixelSize = 1;
+  for (int32_t size = fontSize_;; --size) {
+    pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    const MeasureText measure = [&](std::string_view s) { return std::max(0, font->lineWidth(s, pixelSize, bold_)); };
+    // A text shortened in the middle fits its width at full size; wrapping
+    // breaks a word too long for the line between letters, which counts as
+    // too wide, so the size goes down before a word is cut.
+    lines = pixelFit > 0 ? std::vector<std::string>{shortenInTheMiddle(shown, pixelFit, measure)}
+                         : breakLines(shown, pixelWrap, measure);
+    const int width = !rect ? 0 : pixelFit > 0 ? measure(lines.front()) : widestWord(shown, lines, measure);
+    const int height = font->blockHeight(static_cast<int>(lines.size()), pixelSize, bold_);
+    fit_.fontSize = size;
+    fit_.block = {static_cast<float>(width) / scale, static_cast<float>(height) / scale};
+    fit_.fits = !rect || (width <= boxWidth && height <= boxHeight);
+    if (fit_.fits || size <= floor) break;
+  }
   const LineAlign align = column(alignment_) == 0 ? LineAlign::Left
                           : column(alignment_) == 1 ? LineAlign::Centre : LineAlign::Right;
+  lastLineWidth_ = lines.empty() ? 0 : static_cast<float>(std::max(0, font->lineWidth(lines.back(), pixelSize, bold_))) / scale;
   std::string error;
   picture_ = font->render(lines, pixelSize, bold_, align, error);
   if (!picture_ && !error.empty()) warnOnce(error);
   return picture_.get();
+}
+
+Text::Fit Text::fit() {
+  picture();
+  return fit_;
 }
 
 Vec2 Text::renderedSize() {
@@ -139,6 +192,14 @@ void Text::draw(DrawContext& context) {
     quad = Quad::of(m, left, top - h, left + w, top);
   }
   context.drawQuad(p, quad, QuadUv{}, color_);
+  if (underline_ && lastLineWidth_ > 0) {
+    // Just under the last line's letters, a tenth of the size thick.
+    const float size = static_cast<float>(fit_.fontSize);
+    const float thickness = std::max(2.0f, std::round(size / 10));
+    const float y1 = top - h + std::round(size * 0.12f);
+    const float lineLeft = col == 0 ? left : col == 1 ? left + (w - lastLineWidth_) / 2 : left + w - lastLineWidth_;
+    context.drawQuad(nullptr, Quad::of(m, lineLeft, y1 - thickness, lineLeft + lastLineWidth_, y1), QuadUv{}, color_);
+  }
 }
 
 }  // namespace engine

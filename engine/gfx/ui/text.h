@@ -58,11 +58,26 @@ class Text : public Component, public Drawable {
   void setShortenMiddle(bool on) { shortenMiddle_ = on; }
   void setWrap(bool on) { wrap_ = on; }
   bool bold() const { return bold_; }
+  bool underline() const { return underline_; }
+  void setUnderline(bool on) { underline_ = on; }
   void setBold(bool on) { bold_ = on; }
   void setFont(Asset<Font> font) { font_.setPath(font.path()); }
 
+  int32_t minFontSize() const { return minFontSize_; }
+  void setMinFontSize(int32_t px) { minFontSize_ = px; }
+
   // The rendered block's size in reference pixels (0, 0 for empty text).
   Vec2 renderedSize();
+
+  // How the shown text sits in its box at the current language and output.
+  struct Fit {
+    std::string shown;     // the translation drawn
+    int32_t fontSize = 0;  // the size it is drawn at, after shrinking
+    Vec2 block;            // its lines' extent, reference pixels
+    Vec2 box;              // the UiRect's size; 0, 0 without one
+    bool fits = true;      // block within box (always, without a box)
+  };
+  Fit fit();
 
  private:
   struct Key {
@@ -72,6 +87,8 @@ class Text : public Component, public Drawable {
     bool bold = false;
     TextAlignment alignment = TextAlignment::UpperLeft;
     int wrapWidth = 0;
+    float boxHeight = 0;
+    int32_t minFontSize = 0;
     int fitWidth = 0;  // shortenMiddle's limit
     float outputScale = 1;
     bool operator==(const Key&) const = default;
@@ -80,6 +97,7 @@ class Text : public Component, public Drawable {
   // texels are output pixels: outputScale of them to a reference pixel.
   const Texture* picture();
   int wrapWidth() const;
+  int32_t floorSize() const;
   int fitWidth() const;
   void warnOnce(const std::string& why);
 
@@ -91,8 +109,16 @@ class Text : public Component, public Drawable {
   bool wrap_ = false;
   bool shortenMiddle_ = false;
   bool bold_ = false;
+  int32_t minFontSize_ = 0;
+  bool underline_ = false;
+  float lastLineWidth_ = 0;  // reference pixels, for the underline
 
   Key cachedKey_;
+  Fit fit_;
+  // tr(text_), looked up again only when the text or the language changed.
+  std::string shown_;
+  std::string shownFor_;
+  uint64_t shownGeneration_ = UINT64_MAX;
   bool cached_ = false;
   // Looked up again only when the font path changes, so a broken file is not
   // reread (and reported) each time the text changes.

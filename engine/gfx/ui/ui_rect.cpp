@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen_space.h"
+#include "engine/gfx/ui/focus_navigator.h"
 #include "engine/gfx/ui/ui_input.h"
 
 namespace engine {
@@ -30,7 +31,10 @@ UiBounds boundsOf(const UiRect& rect, int depth) {
 void UiRect::fields(FieldVisitor& v) { ENGINE_FIELDS(v, size, pivot, stretch, stretchMargin); }
 
 void UiRect::awake() {
-  if (Engine* engine = Engine::currentOrNull()) engine->service<UiInput>();
+  if (Engine* engine = Engine::currentOrNull()) {
+    engine->service<UiInput>();
+    engine->service<FocusNavigator>();  // every canvas can be played without a pointer
+  }
 }
 
 UiBounds UiRect::localBounds() const { return boundsOf(*this, 0); }
