@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -404,10 +405,20 @@ size_t filesIn(const std::filesystem::path& folder) {
   return n;
 }
 
+// The main thread's own CPU time: the photo's worker may share its core
+// (a pinned run), and its time is not the main thread's.
+std::chrono::nanoseconds mainThreadCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 // The photo's cost to the main thread, in the fashion studio: the frame it is
 // taken in (drawn, read back, the keeping handed to a worker) and the next
-// (the photo panel's first frame, the picture uploaded and scaled, the line
-// set). The worker's encode and write are waited for untimed between them.
+// (the photo panel's first, its picture made by the worker at the panel's
+// size and uploaded, the line set). The worker is waited for untimed between
+// them. Counted in the main thread's CPU time; capture_wall_ms and
+// panel_wall_ms are the same frames by the clock.
 void BM_Photo_MainThread(benchmark::State& state) {
   auto run = reachState(kStates[2], state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
@@ -417,31 +428,40 @@ void BM_Photo_MainThread(benchmark::State& state) {
   engine::Renderer& renderer = run->renderer();
   const std::filesystem::path pictures = run->dataDir / "Pictures";
   using Clock = std::chrono::steady_clock;
-  Clock::duration capturing{}, showing{};
+  Clock::duration capturingWall{}, showingWall{};
+  std::chrono::nanoseconds capturing{}, showing{};
   for (auto _ : state) {
     const size_t before = filesIn(pictures);
     const auto began = Clock::now();
+    const auto beganCpu = mainThreadCpu();
     shot->ZorivUniCornGame_TakeScreenShot();
     renderer.requestFrame();
     run->runner->frame();
-    capturing += Clock::now() - began;
+    capturing += mainThreadCpu() - beganCpu;
+    capturingWall += Clock::now() - began;
     state.PauseTiming();
     for (int i = 0; i < 5000 && filesIn(pictures) == before; ++i) usleep(1000);
     const bool kept = filesIn(pictures) > before;
     state.ResumeTiming();
     const auto shown = Clock::now();
+    const auto shownCpu = mainThreadCpu();
     renderer.requestFrame();
     run->runner->frame();
-    showing += Clock::now() - shown;
+    showing += mainThreadCpu() - shownCpu;
+    showingWall += Clock::now() - shown;
     state.PauseTiming();
     if (!kept) state.SkipWithError("the photo was not kept");
+    if (!shot->Taxture) state.SkipWithError("the photo panel did not open");
     run->frames(1);
     state.ResumeTiming();
   }
   if (run->engine().scenes().activeSceneName() != "FashionStyle") state.SkipWithError("the studio left meanwhile");
   const double n = static_cast<double>(state.iterations());
-  state.counters["capture_ms"] = std::chrono::duration<double, std::milli>(capturing).count() / n;
-  state.counters["panel_ms"] = std::chrono::duration<double, std::milli>(showing).count() / n;
+  auto ms = [n](auto d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+  state.counters["capture_ms"] = ms(capturing);
+  state.counters["panel_ms"] = ms(showing);
+  state.counters["capture_wall_ms"] = ms(capturingWall);
+  state.counters["panel_wall_ms"] = ms(showingWall);
 }
 
 // What a photo cost the main thread before: a drawn frame, the read-back,
@@ -459,6 +479,28 @@ void BM_Baseline_PhotoOnMainThread(benchmark::State& state) {
   }
 }
 
+// The read-back alone, as the photo takes it (the drawing's own pixels, a
+// copy) against the RGBA picture it read before (converted as it is read).
+void BM_Photo_ReadBack(benchmark::State& state) {
+  auto run = reachState(kStates[2], state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  renderer.requestFrame();
+  run->runner->frame();
+  for (auto _ : state)
+    if (!renderer.readScreenPixels()) state.SkipWithError("no read-back");
+}
+
+void BM_Baseline_PhotoReadBackRgba(benchmark::State& state) {
+  auto run = reachState(kStates[2], state);
+  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+  engine::Renderer& renderer = run->renderer();
+  renderer.requestFrame();
+  run->runner->frame();
+  for (auto _ : state)
+    if (!renderer.readScreen()) state.SkipWithError("no read-back");
+}
+
 // Both output sizes: everything scaled down, and the reference size, where
 // pictures are drawn near their own size.
 void bothSizes(benchmark::internal::Benchmark* b) { b->ArgNames({"w", "h"})->Args({1280, 720})->Args({1920, 1080}); }
@@ -474,6 +516,8 @@ BENCHMARK(BM_Baseline_RoomBlit)->Unit(benchmark::kMillisecond);
 // A photo starts the studio's 5-second way out: each iteration takes three frames.
 BENCHMARK(BM_Photo_MainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PhotoOnMainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Photo_ReadBack)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_PhotoReadBackRgba)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 
 const bool kStatesRegistered = [] {
   for (const GameState& s : kStates) {

@@ -195,21 +195,40 @@ void Renderer::setPlainDrawing(bool plain) {
   stale_ = true;
 }
 
-std::shared_ptr<Texture> Renderer::readScreen() {
+bool Renderer::readyToRead() {
   if (!target_) {
     logError("screen read-back: nothing is drawn in this run");
-    return nullptr;
+    return false;
   }
   if (!drawnThisFrame()) drawIfChanged();
   // A frame left as it was is still in a software target's pixels; others
   // may have handed theirs to the display.
   if (!renderedThisFrame() && !keepsPixels_) drawFrame();
+  return true;
+}
+
+std::shared_ptr<Texture> Renderer::readScreen() {
+  if (!readyToRead()) return nullptr;
   auto screen = std::make_shared<Texture>(camera_.outputWidth(), camera_.outputHeight());
   if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, screen->pixels(), screen->width() * 4) != 0) {
     logError(std::string("screen read-back: ") + SDL_GetError());
     return nullptr;
   }
   screen->markChanged();
+  return screen;
+}
+
+std::shared_ptr<ScreenPixels> Renderer::readScreenPixels() {
+  if (!readyToRead()) return nullptr;
+  auto screen = std::make_shared<ScreenPixels>();
+  screen->width = camera_.outputWidth();
+  screen->height = camera_.outputHeight();
+  screen->xrgb.resize(static_cast<size_t>(screen->width) * screen->height);
+  // XRGB8888 is what the engine draws into: for those targets a plain copy.
+  if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB888, screen->xrgb.data(), screen->width * 4) != 0) {
+    logError(std::string("screen read-back: ") + SDL_GetError());
+    return nullptr;
+  }
   return screen;
 }
 

@@ -29,6 +29,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/screen_pixels.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -85,6 +86,9 @@ class Renderer : public Service {
   // frame not drawn on demand is drawn first. Null, with a log line, when
   // there is nothing to read.
   std::shared_ptr<Texture> readScreen();
+  // The same, as the drawing's own pixels (a copy, no conversion): for a
+  // photo, whose picture is made off the main thread.
+  std::shared_ptr<ScreenPixels> readScreenPixels();
 
   // Every drawable of the frame, in drawing order, into `context`; nothing
   // is cleared first. What drawFrame draws, for backends and benchmarks.
@@ -125,6 +129,8 @@ class Renderer : public Service {
   void drawStage();
   // Takes the frame down as a list; false without a target.
   bool takeFrame();
+  // Before a read-back: the frame drawn and still in the target.
+  bool readyToRead();
   // Takes the frame down; renders it unless it is the last one again.
   void drawIfChanged();
   // The whole output, or only `area` of it (the rest already shows this frame).

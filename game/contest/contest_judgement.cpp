@@ -219,27 +219,42 @@ Routine ZorivUnicornGame_Mode2::TakeScreenShotNow() {
   takePhoto();
 }
 
-// Out of the routine, so its frame does not hold the picture while it waits.
+// Out of the routine, so its frame does not hold the pixels while it waits.
 void ZorivUnicornGame_Mode2::takePhoto() {
-  const ScreenPhoto photo = captureScreenPhoto(Engine::current().service<Renderer>(), who());
-  // Kept first: a panel missing below must not cost her the photo. Encoded
-  // and written off the main thread; the panel shows it meanwhile.
-  keeping_ = PhotoKeeping::start(photo.texture, localTimeOf(Engine::current().utcNow()), who());
+  Renderer& renderer = Engine::current().service<Renderer>();
+  const ScreenPhoto photo = captureScreenPhoto(renderer, who());
+  // Its picture, the panel's copy and the file are made off the main thread;
+  // a panel missing must not cost her the photo.
+  const PhotoShownSize shown = photoShownSize(uIElements.screenShotImg.get(), renderer);
+  keeping_ = PhotoKeeping::start(photo.screen, {shown.width, shown.height},
+                                 localTimeOf(Engine::current().utcNow()), who());
+  showing_ = keeping_;
   startRoutine(AwaitKept(keeping_));
-  if (!photo.texture) return;
+}
+
+// The panel, once the worker has made its picture: on the next frame or so.
+void ZorivUnicornGame_Mode2::showPhoto(PhotoKeeping& keeping) {
+  if (showing_.get() != &keeping) return;  // the panel's time is up already
+  showing_.reset();
+  std::shared_ptr<Texture> taken = keeping.photo();
+  if (!taken) return;
   releasePhoto();
+  _Taxture = std::move(taken);
   if (uIElements.screenShotImg) {
-    uIElements.screenShotImg->setSprite(photo.texture);
+    shownPicture_ = keeping.panelPicture() ? keeping.panelPicture() : _Taxture;
+    uIElements.screenShotImg->setSprite(shownPicture_);
     showIfSet(uIElements.SS_Panel, true);
   }
-  _Taxture = photo.texture;
 }
 
 Routine ZorivUnicornGame_Mode2::AwaitKept(std::shared_ptr<PhotoKeeping> keeping) {
   if (keeping->offThread()) {
     do co_await nextFrame();
-    while (!keeping->ready());
+    while (!keeping->pictureReady());
   }
+  showPhoto(*keeping);
+  if (keeping->offThread())
+    while (!keeping->ready()) co_await nextFrame();
   showKept(*keeping);
 }
 
@@ -260,9 +275,10 @@ void ZorivUnicornGame_Mode2::PictureSaved() {
 
 // The image lets go too, or the texture would live on in the hidden panel.
 void ZorivUnicornGame_Mode2::releasePhoto() {
-  if (!_Taxture) return;
-  if (uIElements.screenShotImg && uIElements.screenShotImg->sprite() == _Taxture)
+  showing_.reset();  // a picture made later than this is not shown
+  if (uIElements.screenShotImg && shownPicture_ && uIElements.screenShotImg->sprite() == shownPicture_)
     uIElements.screenShotImg->setSprite(std::shared_ptr<Texture>());
+  shownPicture_.reset();
   _Taxture.reset();
 }
 

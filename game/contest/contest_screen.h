@@ -97,7 +97,7 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   int32_t playerStarCount = 0, opponentStarCount = 0;
   bool IsTimeRunning = false;  // the countdown after submitting
   float timeRemaning = 4;      // its length
-  std::shared_ptr<engine::Texture> _Taxture;  // the photo on show; not a scene field
+  std::shared_ptr<engine::Texture> _Taxture;  // the photo on show, at the screen's size; not a scene field
   RewardType rewardType = RewardType::None;
 
   void fields(engine::FieldVisitor& v) override;
@@ -198,6 +198,7 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   void judgeStage(int32_t points, int32_t opponentPoints);
   void showWinner(bool won);
   void takePhoto();
+  void showPhoto(PhotoKeeping& keeping);
   engine::Routine AwaitKept(std::shared_ptr<PhotoKeeping> keeping);
   void showKept(PhotoKeeping& keeping);
   void releasePhoto();
@@ -209,7 +210,9 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   int32_t countUpsRunning_ = 0;
   bool submitted_ = false;
   std::filesystem::path lastKept_;
-  std::shared_ptr<PhotoKeeping> keeping_;  // her photo being written, until its line is shown
+  std::shared_ptr<PhotoKeeping> keeping_;  // her photo being made and written, until its line is shown
+  std::shared_ptr<PhotoKeeping> showing_;  // her photo whose panel is still to open
+  std::shared_ptr<engine::Texture> shownPicture_;  // the panel's copy of it, while it shows
   ScreenExit exit_;
 
   // Names as scenes and logs write them (found by argument-dependent look-up).

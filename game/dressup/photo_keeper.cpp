@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/process_context.h"
+#include "engine/gfx/screen_pixels.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/log.h"
 #include "engine/platform/pictures_folder.h"
@@ -13,20 +14,34 @@
 
 using namespace engine;
 
-std::shared_ptr<PhotoKeeping> PhotoKeeping::start(std::shared_ptr<const Texture> photo, const std::tm& local,
-                                                  std::string who) {
+std::shared_ptr<PhotoKeeping> PhotoKeeping::start(std::shared_ptr<const ScreenPixels> screen, PanelSize panel,
+                                                  std::optional<std::tm> keepAs, std::string who) {
   auto keeping = std::shared_ptr<PhotoKeeping>(new PhotoKeeping());
-  keeping->photo_ = std::move(photo);
-  keeping->local_ = local;
+  keeping->screen_ = std::move(screen);
+  keeping->panel_ = panel;
+  keeping->keepAs_ = keepAs;
   keeping->who_ = std::move(who);
-  keeping->folder_ = ProcessContext::current().single<PicturesFolder>().path;
-  if (keeping->folder_.empty() || !keeping->photo_) return keeping;  // nothing to do off the main thread
+  if (keepAs) keeping->folder_ = ProcessContext::current().single<PicturesFolder>().path;
+  if (!keeping->screen_) {
+    keeping->pictureMade_ = true;
+    return keeping;  // nothing to do off the main thread
+  }
   // The job holds the keeping: a studio that goes meanwhile does not cut the write short.
   keeping->job_ = runOffThread([keeping] { keeping->work(); });
   return keeping;
 }
 
 void PhotoKeeping::work() {
+  photo_ = screen_->picture();
+  if (photo_ && panel_.width > 0 && panel_.height > 0)
+    panelPicture_ = screen_->scaledPicture(panel_.width, panel_.height);
+  screen_.reset();
+  pictureMade_.store(true, std::memory_order_release);
+  if (!keepAs_ || folder_.empty()) return;
+  if (!photo_) {
+    encodeError_ = "the screen's pixels could not be made a picture";
+    return;
+  }
   std::vector<uint8_t> png;
   if (!encodePng(*photo_, png, &encodeError_)) {
     encodeError_ = "the photo could not be encoded as PNG: " + encodeError_;
@@ -45,14 +60,35 @@ void PhotoKeeping::work() {
   // cleared only between writes).
   static std::mutex writing;
   std::lock_guard lock(writing);
-  kept_ = keepPhoto(folder_, local_, png);
+  kept_ = keepPhoto(folder_, *keepAs_, png);
 }
+
+namespace {
+
+bool onManualClock() { return dynamic_cast<const ManualClock*>(&Engine::current().clock()) != nullptr; }
+
+}  // namespace
 
 bool PhotoKeeping::ready() const {
   if (done()) return true;
-  if (!dynamic_cast<const ManualClock*>(&Engine::current().clock())) return false;
+  if (!onManualClock()) return false;
   job_->wait();
   return true;
+}
+
+bool PhotoKeeping::pictureReady() const {
+  if (pictureMade_.load(std::memory_order_acquire)) return true;
+  if (!onManualClock()) return false;
+  job_->wait();
+  return true;
+}
+
+std::shared_ptr<Texture> PhotoKeeping::photo() const {
+  return pictureMade_.load(std::memory_order_acquire) ? photo_ : nullptr;
+}
+
+std::shared_ptr<Texture> PhotoKeeping::panelPicture() const {
+  return pictureMade_.load(std::memory_order_acquire) ? panelPicture_ : nullptr;
 }
 
 namespace {
@@ -69,14 +105,18 @@ PlayerPhoto PhotoKeeping::finish() {
   if (job_) job_->wait();
   finished_ = true;
   const bool hadPhoto = photo_ != nullptr;
-  photo_.reset();  // the panel holds it while it shows, and no longer
+  // The panel holds the pictures while it shows, and no longer.
+  photo_.reset();
+  panelPicture_.reset();
+  if (!keepAs_) return result_ = {};
+  const std::string name = photoFileName(*keepAs_);
   if (folder_.empty()) {
     logInfo(who_ + ": this run keeps no photos (no pictures folder)");
     return result_ = {};
   }
   if (!encodeError_.empty()) logError(who_ + ": " + encodeError_);
   if (!hadPhoto || !encodeError_.empty()) {
-    logError(who_ + ": the photo " + photoFileName(local_) + " was not kept: there is no picture");
+    logError(who_ + ": the photo " + name + " was not kept: there is no picture");
     return result_ = notKept(N_("Photo not saved: the picture could not be taken"));
   }
   if (!checkWarning_.empty()) logWarning(who_ + ": " + checkWarning_);
@@ -84,6 +124,6 @@ PlayerPhoto PhotoKeeping::finish() {
     logInfo(who_ + ": photo kept as '" + kept_.file.string() + "'");
     return result_ = {kept_.file, engine::fillIn(engine::tr("Saved to %s"), {kept_.file.string()})};
   }
-  logError(who_ + ": the photo " + photoFileName(local_) + " was not kept: " + kept_.error);
+  logError(who_ + ": the photo " + name + " was not kept: " + kept_.error);
   return result_ = notKept(photoNotSavedText(kept_.errorNumber));
 }

@@ -1,18 +1,25 @@
-// Keeping a screen photo for the player: encoded as PNG once, checked by
-// decoding it back, and written into the run's pictures folder under its
-// time's name (photo_file.h), all off the main thread (engine/platform/
-// off_thread.h); then, back on the main thread, a line that says where, or
-// why not; a photo that could not be kept also shows the photo notice.
-// The dress-up studios and the contest keep their photos the same way.
+// Keeping a screen photo for the player, off the main thread (engine/
+// platform/off_thread.h): the screen's pixels made a picture, and a copy of
+// it at the size the photo panel shows it; then, when it is to be kept,
+// encoded as PNG once, checked by decoding it back, and written into the
+// run's pictures folder under its time's name (photo_file.h). Back on the
+// main thread the panel shows its copy once made, and a line says where the
+// photo went, or why not; a photo that could not be kept also shows the
+// photo notice. The dress-up studios and the contest keep their photos the
+// same way.
 //
-//   auto keeping = PhotoKeeping::start(photo.texture, local, who);
-//   if (keeping->offThread()) do co_await nextFrame(); while (!keeping->ready());
+//   auto keeping = PhotoKeeping::start(photo.screen, panelSize, local, who);
+//   if (keeping->offThread()) do co_await nextFrame(); while (!keeping->pictureReady());
+//   show(keeping->panelPicture());
+//   if (keeping->offThread()) while (!keeping->ready()) co_await nextFrame();
 //   const PlayerPhoto kept = keeping->finish();
 #pragma once
 
+#include <atomic>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,7 @@
 
 namespace engine {
 class Texture;
+struct ScreenPixels;
 }
 
 struct PlayerPhoto {
@@ -30,14 +38,26 @@ struct PlayerPhoto {
 
 class PhotoKeeping {
  public:
-  // `photo` may be null (the screen could not be read): nothing is kept.
-  // Problems are logged under `who` when finished.
-  static std::shared_ptr<PhotoKeeping> start(std::shared_ptr<const engine::Texture> photo, const std::tm& local,
-                                             std::string who);
+  // The size the panel shows the photo at, in output pixels; zero when there
+  // is no panel.
+  struct PanelSize {
+    int width = 0, height = 0;
+  };
+  // `screen` may be null (the screen could not be read): there is no photo.
+  // Kept under `keepAs`'s name when given, else only shown. Problems are
+  // logged under `who` when finished.
+  static std::shared_ptr<PhotoKeeping> start(std::shared_ptr<const engine::ScreenPixels> screen, PanelSize panel,
+                                             std::optional<std::tm> keepAs, std::string who);
 
-  // False when there was nothing to write (no photo, no folder): finish at once.
+  // False when there was nothing to do (no photo): finish at once.
   bool offThread() const { return job_ != nullptr; }
   bool done() const { return !job_ || job_->done(); }
+  // Whether the pictures are made: as ready(), for the pictures only.
+  bool pictureReady() const;
+  // Once pictureReady: the photo at the screen's size, and its copy at the
+  // panel's size (null without a panel); null when there is no photo.
+  std::shared_ptr<engine::Texture> photo() const;
+  std::shared_ptr<engine::Texture> panelPicture() const;
   // Whether to finish now, on a frame after the start: when done, or, in a
   // run on the manual clock, always (it waits). Such runs (tests, scripted
   // plays) step frames as fast as they draw, so the frame a write ends on
@@ -50,12 +70,16 @@ class PhotoKeeping {
  private:
   void work();  // off the main thread
 
-  std::shared_ptr<const engine::Texture> photo_;
-  std::tm local_{};
+  std::shared_ptr<const engine::ScreenPixels> screen_;
+  PanelSize panel_;
+  std::optional<std::tm> keepAs_;
   std::string who_;
   std::filesystem::path folder_;
   std::shared_ptr<engine::OffThreadJob> job_;
-  // Set by work():
+  // Set by work(); the pictures before pictureMade_, the rest before the job is done:
+  std::shared_ptr<engine::Texture> photo_;
+  std::shared_ptr<engine::Texture> panelPicture_;
+  std::atomic<bool> pictureMade_{false};
   std::string encodeError_;  // the photo has no PNG (not encoded, or not decoded back)
   std::string checkWarning_;  // decoded back to other pixels
   KeptPhoto kept_;

@@ -85,22 +85,29 @@ Routine ScreenShot::TakeScreenShotNow() {
   if (present(finalparticle, "finalparticle")) finalparticle->setActive(true);
 }
 
-// The capture proper: read back, keep, show and hold. Out of the routine, so
-// its frame does not hold the picture past PictureSaved while it waits on.
+// The capture proper: read back and handed on. Out of the routine, so its
+// frame does not hold the pixels while it waits on.
 void ScreenShot::takePhoto(const PendingCapture& capture) {
-  const ScreenPhoto photo = captureScreenPhoto(Engine::current().service<Renderer>(), gameObject().path());
-  // Kept first: a panel missing below must not cost the player the photo.
-  // Encoded and written off the main thread; the panel shows it meanwhile.
-  if (capture.keepAs) {
-    keeping_ = PhotoKeeping::start(photo.texture, *capture.keepAs, gameObject().path());
-    startRoutine(AwaitKept(keeping_));
-  }
-  if (photo.texture) {
-    if (screenShotImg) {
-      screenShotImg->setSprite(photo.texture);
-      if (present(SS_Panel, "SS_Panel")) SS_Panel->setActive(true);
-    }
-    Taxture = photo.texture;
+  Renderer& renderer = Engine::current().service<Renderer>();
+  const ScreenPhoto photo = captureScreenPhoto(renderer, gameObject().path());
+  // Its picture, the panel's copy and, when it is to be kept, the file are
+  // made off the main thread; a panel missing must not cost the player the photo.
+  const PhotoShownSize shown = photoShownSize(screenShotImg.get(), renderer);
+  keeping_ = PhotoKeeping::start(photo.screen, {shown.width, shown.height}, capture.keepAs, gameObject().path());
+  showing_ = keeping_;
+  startRoutine(AwaitKept(keeping_));
+}
+
+// The panel, once the worker has made its picture: on the next frame or so.
+void ScreenShot::showPhoto(PhotoKeeping& keeping) {
+  if (showing_.get() != &keeping) return;  // the panel's time is up already
+  showing_.reset();
+  Taxture = keeping.photo();
+  if (!Taxture) return;
+  if (screenShotImg) {
+    shownPicture_ = keeping.panelPicture() ? keeping.panelPicture() : Taxture;
+    screenShotImg->setSprite(shownPicture_);
+    if (present(SS_Panel, "SS_Panel")) SS_Panel->setActive(true);
   }
 }
 
@@ -127,8 +134,11 @@ void ScreenShot::DownloadImage() {
 Routine ScreenShot::AwaitKept(std::shared_ptr<PhotoKeeping> keeping) {
   if (keeping->offThread()) {
     do co_await nextFrame();
-    while (!keeping->ready());
+    while (!keeping->pictureReady());
   }
+  showPhoto(*keeping);
+  if (keeping->offThread())
+    while (!keeping->ready()) co_await nextFrame();
   keep(*keeping);
 }
 
@@ -147,9 +157,11 @@ void ScreenShot::onDisable() {
 
 void ScreenShot::PictureSaved() {
   if (present(SS_Panel, "SS_Panel")) SS_Panel->setActive(false);
-  // The image lets go too, or the texture would live on in the hidden panel.
-  if (screenShotImg && Taxture && screenShotImg->sprite() == Taxture)
+  showing_.reset();  // a picture made later than this is not shown
+  // The image lets go too, or the pictures would live on in the hidden panel.
+  if (screenShotImg && shownPicture_ && screenShotImg->sprite() == shownPicture_)
     screenShotImg->setSprite(std::shared_ptr<Texture>());
+  shownPicture_.reset();
   Taxture.reset();
 }
 

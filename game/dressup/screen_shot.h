@@ -58,7 +58,8 @@ class ScreenShot : public engine::Component {
   engine::Ref<engine::Image> screenShotImg;  // optional: shows the photo
   engine::Ref<engine::GameObject> SS_Panel;  // the photo panel
   engine::Ref<engine::AudioSource> ScreenShotSfx;
-  std::shared_ptr<engine::Texture> Taxture;  // the photo, held until the panel closes; not a scene field
+  // The photo at the screen's size, held until the panel closes; not a scene field.
+  std::shared_ptr<engine::Texture> Taxture;
   engine::Ref<engine::GameObject> finalparticle;
   engine::Ref<engine::GameObject> LoadingPanel;
   engine::Ref<engine::Image> Fillbar;
@@ -92,6 +93,7 @@ class ScreenShot : public engine::Component {
   engine::Routine TakeScreenShotNow();
   void takePhoto(const PendingCapture& capture);
   void PictureSaved();
+  void showPhoto(PhotoKeeping& keeping);
   engine::Routine AwaitKept(std::shared_ptr<PhotoKeeping> keeping);
   void keep(PhotoKeeping& keeping);
   void leave(const std::string& scene, bool hideParticles, float seconds);
@@ -103,6 +105,8 @@ class ScreenShot : public engine::Component {
   std::vector<std::weak_ptr<PendingCapture>> pending_;
   std::filesystem::path lastKept_;
   std::vector<engine::Ref<engine::GameObject>> hiddenForPhoto_;  // to show again once it is taken
-  std::shared_ptr<PhotoKeeping> keeping_;  // the photo being written, until its line is shown
+  std::shared_ptr<PhotoKeeping> keeping_;  // the photo being made and written, until its line is shown
+  std::shared_ptr<PhotoKeeping> showing_;  // the photo whose panel is still to open
+  std::shared_ptr<engine::Texture> shownPicture_;  // the panel's copy of it, while it shows
   ScreenExit exit_;
 };

@@ -290,15 +290,19 @@ TEST(ContestPhoto, ShowsThePhotoForAMomentKeepsItAndLetsItGo) {
   s.ZorivUniCornGame_TakeScreenShot();
   EXPECT_FALSE(host.shown("Canvas/PreviewPanel")) << "the photo is taken without its buttons";
   host.step();  // taken at the end of the frame
-  ASSERT_TRUE(s._Taxture);
-  std::weak_ptr<engine::Texture> photo = s._Taxture;
-  EXPECT_TRUE(host.shown("Canvas/PhotoPanel"));
-  EXPECT_EQ(host.image("Canvas/PhotoPanel/Frame/Photo").sprite(), s._Taxture);
+  EXPECT_FALSE(host.shown("Canvas/PhotoPanel")) << "its picture is made off the main thread: not yet";
+  EXPECT_TRUE(s.lastKept().empty()) << "written off the main thread: not yet";
   EXPECT_EQ(host.object("Canvas/PhotoPanel/Frame").localScale(), (engine::Vec3{1, 1, 1}));
+  host.step();
+  ASSERT_TRUE(s._Taxture);
+  EXPECT_EQ(s._Taxture->width(), 320);
+  std::weak_ptr<engine::Texture> photo = s._Taxture;
+  std::weak_ptr<engine::Texture> shown = host.image("Canvas/PhotoPanel/Frame/Photo").sprite();
+  EXPECT_TRUE(host.shown("Canvas/PhotoPanel"));
+  ASSERT_TRUE(shown.lock());
+  EXPECT_LT(shown.lock()->width(), 320) << "the panel shows its own smaller copy";
 
   const std::filesystem::path folder = host.dataDir() / "Pictures";
-  EXPECT_TRUE(s.lastKept().empty()) << "written off the main thread: not yet";
-  host.step();
   ASSERT_FALSE(s.lastKept().empty());
   EXPECT_EQ(s.lastKept().parent_path(), folder);
   EXPECT_EQ(s.lastKept().extension(), ".png");
@@ -312,6 +316,7 @@ TEST(ContestPhoto, ShowsThePhotoForAMomentKeepsItAndLetsItGo) {
   EXPECT_TRUE(host.shown("Canvas/PreviewPanel")) << "back to the preview";
   EXPECT_FALSE(s._Taxture);
   EXPECT_TRUE(photo.expired()) << "nothing holds the photo once the panel closed";
+  EXPECT_TRUE(shown.expired()) << "nor the panel's copy";
 }
 
 // ---------------------------------------------------------------- leaving

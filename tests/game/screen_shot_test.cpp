@@ -81,9 +81,20 @@ TEST(ScreenShot, ACaptureRunsTheStudiosTimeline) {
   host.capture();
 
   ScreenShot& shot = host.shot();
-  ASSERT_TRUE(shot.Taxture) << "captured at the end of the press frame";
+  EXPECT_FALSE(host.shown("Canvas/PhotoPanel")) << "its picture is made off the main thread";
+  host.at(1.0 / kFps);
+  ASSERT_TRUE(shot.Taxture) << "read back at the end of the press frame, shown on the next";
   std::weak_ptr<engine::Texture> photo = shot.Taxture;
-  EXPECT_EQ(shot.screenShotImg->sprite(), shot.Taxture);
+  std::weak_ptr<engine::Texture> shown = shot.screenShotImg->sprite();
+  // The panel shows a copy made at its own size (1280 x 720 reference pixels,
+  // a third on this screen), so its first frame scales nothing.
+  ASSERT_TRUE(shown.lock());
+  EXPECT_EQ(shown.lock()->width(), 426);
+  EXPECT_EQ(shown.lock()->height(), 240);
+  const engine::Color centre = shown.lock()->pixel(213, 120), photoCentre = shot.Taxture->pixel(320, 180);
+  EXPECT_NEAR(centre.r, photoCentre.r, 0.02f) << "the same picture, scaled";
+  EXPECT_NEAR(centre.g, photoCentre.g, 0.02f) << "the same picture, scaled";
+  EXPECT_NEAR(centre.b, photoCentre.b, 0.02f) << "the same picture, scaled";
   EXPECT_TRUE(host.shown("Canvas/PhotoPanel"));
   EXPECT_EQ(host.object("Canvas/PhotoPanel/Frame").localScale(), (engine::Vec3{1, 1, 1}));
   EXPECT_TRUE(host.component<engine::AudioSource>("Studio/Shutter").isPlaying());
@@ -95,6 +106,7 @@ TEST(ScreenShot, ACaptureRunsTheStudiosTimeline) {
   EXPECT_FALSE(host.shown("Canvas/PhotoPanel"));
   EXPECT_FALSE(shot.Taxture);
   EXPECT_TRUE(photo.expired()) << "nothing holds the photo once the panel closed";
+  EXPECT_TRUE(shown.expired()) << "nor the panel's copy";
 
   host.at(0.95);
   EXPECT_FALSE(host.shown("Canvas/Loading"));
@@ -117,11 +129,11 @@ TEST(ScreenShot, WithoutAPhotoImageThePictureIsStillTakenHeldAndReleased) {
   host.capture();
 
   ScreenShot& shot = host.shot();
+  host.at(1.0 / kFps);  // made and written off the main thread meanwhile
   ASSERT_TRUE(shot.Taxture);
   std::weak_ptr<engine::Texture> photo = shot.Taxture;
   EXPECT_EQ(shot.Taxture->width(), 640);
   EXPECT_FALSE(host.shown("Canvas/PhotoPanel")) << "no image to show it in";
-  host.at(1.0 / kFps);  // written off the main thread meanwhile
   EXPECT_EQ(photosIn(picturesFolder()).size(), 1u) << "the photo is kept all the same";
 
   host.at(0.75);
@@ -161,6 +173,7 @@ TEST(ScreenShot, RetryHalfASecondAfterACaptureLoadsTheSalonAtFourAndAHalf) {
 TEST(ScreenShot, ThePhotoShowsTheLookNotTheControls) {
   StudioHost host("Studio", Screen{640, 360});
   host.capture();
+  host.at(1.0 / kFps);
   const std::shared_ptr<engine::Texture> photo = host.shot().Taxture;
   ASSERT_TRUE(photo);
   // Reference 1920 x 1080 to the 640 x 360 picture: a third, y down.
@@ -201,6 +214,7 @@ TEST(ScreenShot, ThePictureHasTheScreensSizeInPixels) {
   for (Screen screen : {Screen{1280, 720}, Screen{800, 600}}) {
     StudioHost host("Studio", screen);
     host.capture();
+    host.at(1.0 / kFps);
     ASSERT_TRUE(host.shot().Taxture);
     EXPECT_EQ(host.shot().Taxture->width(), screen.width);
     EXPECT_EQ(host.shot().Taxture->height(), screen.height);
@@ -274,15 +288,25 @@ TEST(PhotoFile, PhotosInTheSameSecondGetFilesOfTheirOwn) {
   std::filesystem::remove_all(folder.parent_path());
 }
 
-// The frame of the press only reads the screen back: the PNG is made once,
-// and checked, off the main thread.
+// The frame of the press only reads the screen back: the picture, the
+// panel's copy and the PNG (made once, and checked) are made off the main thread.
 TEST(ScreenShot, TheMainThreadNeitherEncodesNorDecodesThePhoto) {
   StudioHost host("Studio", Screen{1280, 720});
   const engine::PngCounts mainBefore = engine::pngCountsOnThisThread();
   const engine::PngCounts allBefore = engine::pngCountsInProcess();
+  engine::Renderer& renderer = host.engine().service<engine::Renderer>();
+  host.drawFrame();
+  const int64_t copiesBefore = renderer.scaledCopiesMade();
+  const size_t bytesBefore = renderer.copyBytes();
   host.capture();
-  host.at(1.0 / kFps);
+  host.drawFrame();  // the panel opens and is drawn
+  host.drawFrame();
   ASSERT_FALSE(host.shot().lastKept().empty());
+  ASSERT_TRUE(host.object("Canvas/PhotoPanel").activeSelf());
+  // Nor does it upload or scale the photo at the screen's size for the
+  // panel: the panel's copy (853 x 480) comes made at the size it is shown.
+  EXPECT_EQ(renderer.scaledCopiesMade(), copiesBefore);
+  EXPECT_LT(renderer.copyBytes() - bytesBefore, size_t{1280} * 720 * 4);
   const engine::PngCounts main = engine::pngCountsOnThisThread();
   const engine::PngCounts all = engine::pngCountsInProcess();
   EXPECT_EQ(main.encodes, mainBefore.encodes);
