@@ -248,14 +248,8 @@ void ZorivUnicornGame_Mode2::showPhoto(PhotoKeeping& keeping) {
 }
 
 Routine ZorivUnicornGame_Mode2::AwaitKept(std::shared_ptr<PhotoKeeping> keeping) {
-  if (keeping->offThread()) {
-    do co_await nextFrame();
-    while (!keeping->pictureReady());
-  }
-  showPhoto(*keeping);
-  if (keeping->offThread())
-    while (!keeping->ready()) co_await nextFrame();
-  showKept(*keeping);
+  return awaitPhoto(
+      std::move(keeping), [this](PhotoKeeping& k) { showPhoto(k); }, [this](PhotoKeeping& k) { showKept(k); });
 }
 
 void ZorivUnicornGame_Mode2::showKept(PhotoKeeping& keeping) {

@@ -127,3 +127,15 @@ PlayerPhoto PhotoKeeping::finish() {
   logError(who_ + ": the photo " + name + " was not kept: " + kept_.error);
   return result_ = notKept(photoNotSavedText(kept_.errorNumber));
 }
+
+engine::Routine awaitPhoto(std::shared_ptr<PhotoKeeping> keeping, std::function<void(PhotoKeeping&)> show,
+                           std::function<void(PhotoKeeping&)> keep) {
+  if (keeping->offThread()) {
+    do co_await engine::nextFrame();
+    while (!keeping->pictureReady());
+  }
+  show(*keeping);
+  if (keeping->offThread())
+    while (!keeping->ready()) co_await engine::nextFrame();
+  keep(*keeping);
+}

@@ -9,20 +9,20 @@
 // same way.
 //
 //   auto keeping = PhotoKeeping::start(photo.screen, panelSize, local, who);
-//   if (keeping->offThread()) do co_await nextFrame(); while (!keeping->pictureReady());
-//   show(keeping->panelPicture());
-//   if (keeping->offThread()) while (!keeping->ready()) co_await nextFrame();
-//   const PlayerPhoto kept = keeping->finish();
+//   startRoutine(awaitPhoto(keeping, [this](PhotoKeeping& k) { show(k.panelPicture()); },
+//                           [this](PhotoKeeping& k) { const PlayerPhoto kept = k.finish(); ... }));
 #pragma once
 
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/platform/off_thread.h"
 #include "game/dressup/photo_file.h"
 
@@ -86,3 +86,9 @@ class PhotoKeeping {
   bool finished_ = false;
   PlayerPhoto result_;
 };
+
+// Waits for `keeping` on the main thread: `show` once its picture is made,
+// then `keep` once it is written (both in one step when it was made on this
+// thread, where there is no worker).
+engine::Routine awaitPhoto(std::shared_ptr<PhotoKeeping> keeping, std::function<void(PhotoKeeping&)> show,
+                           std::function<void(PhotoKeeping&)> keep);

@@ -132,14 +132,8 @@ void ScreenShot::DownloadImage() {
 }
 
 Routine ScreenShot::AwaitKept(std::shared_ptr<PhotoKeeping> keeping) {
-  if (keeping->offThread()) {
-    do co_await nextFrame();
-    while (!keeping->pictureReady());
-  }
-  showPhoto(*keeping);
-  if (keeping->offThread())
-    while (!keeping->ready()) co_await nextFrame();
-  keep(*keeping);
+  return awaitPhoto(
+      std::move(keeping), [this](PhotoKeeping& k) { showPhoto(k); }, [this](PhotoKeeping& k) { keep(k); });
 }
 
 void ScreenShot::keep(PhotoKeeping& keeping) {
