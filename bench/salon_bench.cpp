@@ -481,25 +481,19 @@ void BM_Baseline_PhotoOnMainThread(benchmark::State& state) {
 
 // The read-back alone, as the photo takes it (the drawing's own pixels, a
 // copy) against the RGBA picture it read before (converted as it is read).
-void BM_Photo_ReadBack(benchmark::State& state) {
+template <auto readBack>
+void readBackOf(benchmark::State& state) {
   auto run = reachState(kStates[2], state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
   renderer.requestFrame();
   run->runner->frame();
   for (auto _ : state)
-    if (!renderer.readScreenPixels()) state.SkipWithError("no read-back");
+    if (!(renderer.*readBack)()) state.SkipWithError("no read-back");
 }
 
-void BM_Baseline_PhotoReadBackRgba(benchmark::State& state) {
-  auto run = reachState(kStates[2], state);
-  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  engine::Renderer& renderer = run->renderer();
-  renderer.requestFrame();
-  run->runner->frame();
-  for (auto _ : state)
-    if (!renderer.readScreen()) state.SkipWithError("no read-back");
-}
+void BM_Photo_ReadBack(benchmark::State& state) { readBackOf<&engine::Renderer::readScreenPixels>(state); }
+void BM_Baseline_PhotoReadBackRgba(benchmark::State& state) { readBackOf<&engine::Renderer::readScreen>(state); }
 
 // Both output sizes: everything scaled down, and the reference size, where
 // pictures are drawn near their own size.
