@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/own_x_server.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -38,7 +39,7 @@ struct SalonRun {
   }
 };
 
-// `launch` goes before the executable (xvfb-run), `args` after it.
+// `launch` goes before the executable (scripts/with-own-x), `args` after it.
 SalonRun runSalon(const std::string& launch, const std::string& args = "") {
   const auto dir = testing_support::uniqueTempDir("window-trace");
   const std::string cmd = launch + " " + SALON_BINARY + " " + args + " --window 640x360 --frames 30 --content " + kFixtures +
@@ -56,11 +57,10 @@ SalonRun runSalon(const std::string& launch, const std::string& args = "") {
   return run;
 }
 
-const char* const kXvfb = "xvfb-run -a -s '-screen 0 1920x1080x24'";
+const std::string kXvfb = testing_support::onOwnXServer(1920, 1080);
 
 TEST(WindowRunTrace, TellsWhenTheFirstFrameWasDrawnAndHowLongTheFramesWorked) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const SalonRun run = runSalon(kXvfb);
   ASSERT_EQ(run.status, 0);
 

@@ -14,6 +14,7 @@
 #include "engine/core/screen_space.h"
 #include "engine/gfx/texture.h"
 #include "tests/engine/gfx/pixels.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -27,8 +28,7 @@ std::shared_ptr<engine::Texture> readPng(const std::filesystem::path& file, std:
 }
 
 TEST(DragInAWindow, AHoveringMouseMovesNothingAndAHeldDragCarriesTheTool) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const auto dir = testing_support::uniqueTempDir("drag-window");
   // Reference pixels; the comb waits at (360, 540), the world's (-600, 0).
   std::ofstream(dir / "script.json") << R"([
@@ -41,7 +41,7 @@ TEST(DragInAWindow, AHoveringMouseMovesNothingAndAHeldDragCarriesTheTool) {
     {"at": 0.87, "move": [2100, 600]},
     {"at": 0.9, "release": true},
     {"at": 1.0, "move": [1500, 200]}])";
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' " + std::string(SALON_BINARY) + " --content " +
+  const std::string cmd = testing_support::onOwnXServer(1600, 900) + SALON_BINARY + " --content " +
                           SALON_SOURCE_DIR + "/tests/fixtures/drag --scene Window --fixed-step --seconds 1.2" +
                           " --script " + (dir / "script.json").string() + " --data-dir " + (dir / "data").string() +
                           " --dump " + (dir / "dump.json").string() + " --trace " + (dir / "trace.jsonl").string() +

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/play/game_run.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -95,8 +96,7 @@ std::vector<std::string> contestOutcome(const GameRun& run) {
 }
 
 TEST(ContestWindowPlay, DressedJudgedPaidAndTheSameSeedPlaysTheSameContest) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const fs::path root = testing_support::uniqueTempDir("contest-window");
 
   const GameRun run = runGame(root / "first", "play", script(), {.seed = 11});

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/own_x_server.h"
 #include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
@@ -35,11 +36,13 @@ std::ostream& operator<<(std::ostream& out, const Area& a) {
 
 struct GameRun {
   std::vector<nlohmann::json> events;
-  // Where the window was just before the time `t` (the last "window" line).
+  // Where the window was just before the time `t` (the last "window" line)
+  // while the game played: as it quits, the window manager lets go of the
+  // window and puts it where its frame was, which is not where it played.
   std::optional<Area> areaBefore(double t) const {
     std::optional<Area> area;
     for (const auto& e : events) {
-      if (e.value("t", 0.0) >= t) break;
+      if (e.value("t", 0.0) >= t || e.value("event", "") == "quit") break;
       if (e.value("event", "") == "window") area = Area{e["x"], e["y"], e["w"], e["h"]};
     }
     return area;
@@ -73,8 +76,7 @@ class FullScreen : public testing::TestWithParam<XSetup> {};
 
 TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
   const XSetup setup = GetParam();
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   if (setup.windowManager && std::system("command -v openbox >/dev/null && command -v xprop >/dev/null") != 0)
     GTEST_SKIP() << "openbox or xprop is missing: scripts/install-deps test installs them";
   const fs::path dir = testing_support::uniqueTempDir(std::string("full-screen-") + setup.name);
@@ -83,9 +85,10 @@ TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
   std::string trips = "[";
   for (int i = 0; i < 2 * kRoundTrips; ++i)
     trips += R"({"at": )" + std::to_string(1.0 + i * kStepSeconds) + R"(, "key": "F11"}, )";
-  trips += R"({"at": )" + std::to_string(1.0 + 2 * kRoundTrips * kStepSeconds) + R"(, "quit": true}])";
+  // The window is looked at a step after the last press, a step before it closes.
+  trips += R"({"at": )" + std::to_string(1.0 + (2 * kRoundTrips + 1) * kStepSeconds) + R"(, "quit": true}])";
   std::ofstream(dir / "trips.json") << trips;
-  std::ofstream(dir / "restart.json") << R"([{"at": 1.0, "quit": true}])";
+  std::ofstream(dir / "restart.json") << R"([{"at": 1.5, "quit": true}])";
 
   // One X server for every run, as a player's desktop is; the manager is
   // waited for until it has announced itself on the root window.
@@ -103,8 +106,8 @@ TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
     inside += game + " --script '" + (dir / "restart.json").string() + "' --trace '" +
               (dir / ("run" + std::to_string(r) + ".jsonl")).string() + "'\n";
   std::ofstream(dir / "inside.sh") << inside;
-  const std::string cmd = "xvfb-run -a -s '-screen 0 " + std::to_string(kScreenW) + "x" + std::to_string(kScreenH) +
-                          "x24' sh '" + (dir / "inside.sh").string() + "' >'" + (dir / "out.txt").string() + "' 2>&1";
+  const std::string cmd = testing_support::onOwnXServer(kScreenW, kScreenH) + "sh '" + (dir / "inside.sh").string() +
+                          "' >'" + (dir / "out.txt").string() + "' 2>&1";
   const int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << testing_support::fileText(dir / "out.txt");
 
@@ -122,7 +125,7 @@ TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
     EXPECT_EQ(*area, i % 2 ? display : *windowed) << "after F11 press " << i;
   }
   for (int r = 1; r <= kRestarts; ++r) {
-    const std::optional<Area> area = readRun(dir / ("run" + std::to_string(r) + ".jsonl")).areaBefore(1.0);
+    const std::optional<Area> area = readRun(dir / ("run" + std::to_string(r) + ".jsonl")).areaBefore(1.5);
     ASSERT_TRUE(area) << "restart " << r;
     EXPECT_EQ(*area, *windowed) << "restart " << r;
   }

@@ -1,5 +1,5 @@
 // Running the salon executable on a script, as the window plays do: in a
-// real window on a virtual display (xvfb-run, --fixed-step) or headless,
+// real window on a virtual display (scripts/with-own-x, --fixed-step) or headless,
 // with the consent already given, its data and pictures in a folder of the
 // test's own, and the trace read back.
 //
@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/own_x_server.h"
 #include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
@@ -47,8 +48,8 @@ inline GameRun runGame(const fs::path& dir, const std::string& name, const std::
   const fs::path trace = dir / (name + ".trace");
   std::ofstream(script) << "[" << steps << "]";
   if (options.consentGiven) testing_support::writeAcceptedConsent(dir / "data");
-  const std::string launch = options.window ? "xvfb-run -a -s '-screen 0 1920x1080x24' " +
-                                                  std::string(SALON_BINARY) + " --fixed-step"
+  const std::string launch = options.window ? testing_support::onOwnXServer(1920, 1080) +
+                                                  SALON_BINARY + " --fixed-step"
                                             : std::string(SALON_BINARY) + " --headless";
   const std::string cmd = launch + " --window 1280x720 --seed " + std::to_string(options.seed) + " " + options.args +
                           " --data-dir " +

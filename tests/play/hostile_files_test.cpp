@@ -30,6 +30,7 @@
 #include "engine/platform/data_file.h"
 #include "engine/platform/instance_lock.h"
 #include "engine/serial/json_input.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
@@ -178,7 +179,7 @@ TEST(HostileFiles, ASecondCopyOnTheSameFolderRefusesOrPlaysWithoutSaving) {
 
   // In a window the refusal is a message box, which waits for the player:
   // the copy is still there, unplayed, when it is stopped.
-  const std::string windowed = "timeout -s KILL 8 xvfb-run -a " + std::string(SALON_BINARY) +
+  const std::string windowed = testing_support::onOwnXServer(1280, 720) + "timeout -s KILL 8 " + SALON_BINARY +
                                " --fixed-step --frames 60 --data-dir " + data.string() + " >" +
                                (dir / "window.txt").string() + " 2>&1";
   const int raw = std::system(windowed.c_str());

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/texture.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/https_server.h"
 #include "tests/support/test_host.h"
 
@@ -47,8 +48,8 @@ WindowRun runInWindow(const fs::path& dir, const std::string& feedArgs, const st
   const fs::path script = dir / "play.json";
   std::ofstream(script) << "[" << steps << "]";
   // The environment's base would stand in for a missing --feed-base.
-  const std::string cmd = "env -u SNIP_FEED_BASE xvfb-run -a -s '-screen 0 1920x1080x24' " +
-                          std::string(SALON_BINARY) + " --fixed-step --window 1920x1080 --scene MyMainMenu --seed 3 --data-dir " +
+  const std::string cmd = "env -u SNIP_FEED_BASE " + testing_support::onOwnXServer(1920, 1080) +
+                          SALON_BINARY + " --fixed-step --window 1920x1080 --scene MyMainMenu --seed 3 --data-dir " +
                           (dir / "data").string() + " " + feedArgs + " --script " + script.string() + " --trace " +
                           (dir / "trace.txt").string() + " --dump " + (dir / "dump.json").string() + " >>" +
                           (dir / "out.txt").string() + " 2>&1";
@@ -150,8 +151,7 @@ std::string withShot(std::string steps, const fs::path& shot) {
 class PromoWindowPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-        << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+    ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
     dir_ = testing_support::uniqueTempDir("promo-window");
   }
   fs::path dir_;

@@ -23,6 +23,7 @@
 #include "game/game_types.h"
 #include "game/salon/star_rating.h"
 #include "tests/play/salon_player.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -136,7 +137,7 @@ PlayResult playSalonInProcess(const SalonCard& salon, PlayRecorder& recorder, co
 
 // Runs the game in a window on a virtual display; the exit status.
 int runInWindow(const std::filesystem::path& dir, const std::string& args) {
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
+  const std::string cmd = testing_support::onOwnXServer(1920, 1080) + SALON_BINARY +
                           " --fixed-step --fps " + std::to_string(kFps) + " --window 1280x720 --seed 7 " + args +
                           " --data-dir " + (dir / "data").string() + " >>" + (dir / "out.txt").string() + " 2>&1";
   const int raw = std::system(cmd.c_str());
@@ -152,8 +153,7 @@ const nlohmann::json* dumpedObject(const nlohmann::json& dump, const std::string
 }
 
 void playSalonInAWindow(const SalonCard& salon) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const auto dir = testing_support::uniqueTempDir("window-play");
   const auto shots = dir / "shots";
   std::filesystem::create_directories(shots);

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/play/game_run.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -71,8 +72,7 @@ std::string dressingSteps(const Studio& s, double t0) {
 }
 
 TEST(StudioWindowPlay, EachStudioDressedPhotographedAndBackToLevelSelection) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const fs::path dir = testing_support::uniqueTempDir("studio-window");
 
   size_t photosBefore = 0;

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/window_state.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/accepted_consent.h"
 #include "tests/support/test_host.h"
 
@@ -99,7 +100,7 @@ int startInAWindow(const fs::path& dir, const std::string& name, const std::stri
                    const std::string& steps = "") {
   const fs::path script = dir / (name + ".json");
   std::ofstream(script) << "[" << steps << R"({"at": 1, "quit": true}])";
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1920x1080x24' " + std::string(SALON_BINARY) +
+  const std::string cmd = testing_support::onOwnXServer(1920, 1080) + SALON_BINARY +
                           " --fixed-step --scene MyMainMenu --data-dir " + (dir / "data").string() + options +
                           " --script " + script.string() + " >>" + (dir / "out.txt").string() + " 2>&1";
   const int raw = std::system(cmd.c_str());
@@ -123,8 +124,7 @@ nlohmann::json savedWindow(const fs::path& dir) {
 }
 
 TEST(WindowRestart, TheWindowsSizeAndFullScreenSurviveARestart) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const fs::path dir = testing_support::uniqueTempDir("window-restart");
   testing_support::writeAcceptedConsent(dir / "data");
 

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/texture.h"
 #include "tests/engine/gfx/pixels.h"
+#include "tests/support/own_x_server.h"
 #include "tests/support/test_host.h"
 
 namespace engine {
@@ -18,12 +19,11 @@ using testing_support::looksLike;
 using testing_support::Rgb;
 
 TEST(Window, TheDemoSceneIsDrawnInARealWindow) {
-  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
-      << "xvfb-run is missing: scripts/install-deps test installs xvfb and xauth";
+  ASSERT_EQ(testing_support::virtualXServerInstalled(), true) << testing_support::kNoVirtualXServer;
   const auto dir = testing_support::uniqueTempDir("window");
   const std::filesystem::path shot = dir / "shot.png";
   std::ofstream(dir / "script.json") << "[{\"at\": 2, \"screenshot\": \"" << shot.string() << "\"}]";
-  const std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' " + std::string(SALON_BINARY) + " --content " +
+  const std::string cmd = testing_support::onOwnXServer(1600, 900) + SALON_BINARY + " --content " +
                           SALON_SOURCE_DIR + "/tests/fixtures/demo --seconds 3 --script " +
                           (dir / "script.json").string() + " --data-dir " + (dir / "data").string() + " >" +
                           (dir / "out.txt").string() + " 2>&1";
