@@ -16,6 +16,7 @@ using namespace engine;
 // keyboard's handler, so neither outlives what it points to.
 struct KeyActionStack {
   std::vector<KeyAction*> enabled;
+  int openings = 0;  // how many times one was enabled: the newest opening is the highest
 };
 
 namespace {
@@ -89,10 +90,10 @@ class KeyActionRouter : public Service {
         }
       return nullptr;
     };
-    keys.mainAction = [s, e](const std::vector<FocusTarget>& order) -> GameObject* {
+    keys.mainAction = [s, e](const std::vector<FocusTarget>& order) {
       for (KeyAction* action : listening(*s))
-        if (GameObject* main = action->mainAction(*e, order)) return main;
-      return nullptr;
+        if (FocusNavigator::MainAction main = action->mainAction(*e, order); main.object) return main;
+      return FocusNavigator::MainAction{};
     };
     engine.service<FocusNavigator>().setScreenKeys(std::move(keys));
   }
@@ -111,6 +112,7 @@ void KeyAction::onEnable() {
   stack_ = Engine::current().service<KeyActionRouter>().stack;
   std::erase(stack_->enabled, this);
   stack_->enabled.push_back(this);
+  opened_ = ++stack_->openings;
 }
 
 void KeyAction::onDisable() {
@@ -134,20 +136,21 @@ Button* KeyAction::buttonFor(Engine& engine, const KeyChord& chord) const {
   return nullptr;
 }
 
-GameObject* KeyAction::mainAction(Engine& engine, const std::vector<FocusTarget>& order) const {
+FocusNavigator::MainAction KeyAction::mainAction(Engine& engine, const std::vector<FocusTarget>& order) const {
   const auto reachable = [&](const GameObject* o) {
     return std::any_of(order.begin(), order.end(), [o](const FocusTarget& t) { return t.object == o; });
   };
-  if (Button* first = focusFirst.get(); first && reachable(&first->gameObject())) return &first->gameObject();
-  if (Button* enter = buttonFor(engine, KeyChord{"Return"})) return &enter->gameObject();
+  if (Button* first = focusFirst.get(); first && reachable(&first->gameObject()))
+    return {&first->gameObject(), opened_, true};
+  if (Button* enter = buttonFor(engine, KeyChord{"Return"})) return {&enter->gameObject(), opened_, true};
   // A panel without either: its first control that is not its way out.
   Button* way = buttonFor(engine, KeyChord{"Escape"});
   for (const FocusTarget& t : order) {
     if (way && t.object == &way->gameObject()) continue;
     for (const GameObject* at = t.object; at; at = at->parent())
-      if (at == &gameObject()) return t.object;
+      if (at == &gameObject()) return {t.object, opened_, false};
   }
-  return nullptr;
+  return {};
 }
 
 bool KeyAction::press(const KeyChord& chord) {

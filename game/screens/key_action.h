@@ -28,6 +28,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
 #include "engine/gfx/ui/button.h"
+#include "engine/gfx/ui/focus_navigator.h"
 #include "engine/gfx/ui/focus_order.h"
 #include "engine/input/key_chord.h"
 
@@ -61,10 +62,12 @@ class KeyAction : public engine::Component {
   // The button `chord` would click now, if any.
   engine::Button* buttonFor(engine::Engine& engine, const engine::KeyChord& chord) const;
   // Where focus goes when this opens: `focusFirst`, else the button of its
-  // Enter, else (a panel) its first control other than the one its Escape
-  // presses; null when none of those can be reached in `order`.
-  engine::GameObject* mainAction(engine::Engine& engine, const std::vector<engine::FocusTarget>& order) const;
+  // Enter (both chosen), else (a panel) its first control other than the
+  // one its Escape presses; null when none of those can be reached in `order`.
+  engine::FocusNavigator::MainAction mainAction(engine::Engine& engine,
+                                                const std::vector<engine::FocusTarget>& order) const;
 
  private:
   std::shared_ptr<KeyActionStack> stack_;  // where this one stands while enabled
+  int opened_ = 0;                         // the stack's count of openings when this one was enabled
 };

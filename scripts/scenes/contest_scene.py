@@ -289,7 +289,8 @@ def dressing():
 # ---------------------------------------------------------------- preview, countdown, judgement
 
 def preview_panel():
-    return obj("PreviewPanel", None, [OBJECT_SWITCH], [
+    # Focus opens on Submit, what the player came for; Escape is still the top bar's Home.
+    return obj("PreviewPanel", None, [OBJECT_SWITCH, keys([], focus_first="Canvas/PreviewPanel/Submit")], [
         obj("Card", [480, -20], [rect([640, 640]), image("art/ui/panel_card.png")], [
             label("Line", [0, 225], [580, 80], "Happy with your look?", 44, PLUM, True)]),
         pill("Photo", [480, 60], "Photo", [contest("ZorivUniCornGame_TakeScreenShot")],

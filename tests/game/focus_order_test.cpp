@@ -83,6 +83,43 @@ TEST_F(Focus, EachScreenStartsOnItsMainActionAndTabsInReadingOrder) {
     h.click("Canvas/Categories/Dress");
     h.stepSeconds(1);
   };
+  // The contest dressed (ten wears open the preview), then Preview pressed;
+  // focus followed every frame, as it is while its ring shows.
+  const auto preview = [](TestHost& h) {
+    engine::FocusNavigator& focus = h.engine().service<engine::FocusNavigator>();
+    const auto watch = [&](double seconds) {
+      for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        focus.focused();
+        h.step();
+      }
+    };
+    h.click("Canvas/AvtarPanel/Ready");
+    ASSERT_TRUE(h.stepUntil([&] { return focus.focused() && h.object("Canvas/StartPanel/Start").activeInHierarchy(); },
+                            60 * 20));
+    watch(1);
+    h.click("Canvas/StartPanel/Start");
+    watch(2);
+    for (int i = 0; i < 10; ++i) {
+      h.click("Canvas/Dressing/Rows/DressRow/Item1");
+      watch(0.3);
+    }
+    h.click("Canvas/Dressing/Preview");
+    watch(1);
+    ASSERT_TRUE(h.object("Canvas/PreviewPanel").activeInHierarchy());
+  };
+  const auto show = [](const char* panel) { return [panel](TestHost& h) { h.object(panel).setActive(true); }; };
+  const auto press = [](const char* control) {
+    return [control](TestHost& h) {
+      h.click(control);
+      h.stepSeconds(1);
+    };
+  };
+  const auto pause = [](TestHost& h) {
+    h.click("LevelScreen/Canvas/InstructionPanel/Play");
+    h.stepSeconds(1);
+    h.click("LevelScreen/Canvas/TopBar/Pause");
+    h.stepSeconds(1);
+  };
   const std::vector<ScreenCase> cases = {
       {"MyMainMenu", {}, "Canvas/Menu/Play",
        {"Canvas/Menu/Characters", "Canvas/Menu/Modes", "Canvas/Menu/Contest", "Canvas/Menu/Reset", "Canvas/Menu/More",
@@ -97,6 +134,14 @@ TEST_F(Focus, EachScreenStartsOnItsMainActionAndTabsInReadingOrder) {
        {"Canvas/Settings/Card/Sound/Toggle", "Canvas/Settings/Card/Language/Choice", "Canvas/Settings/Card/Privacy",
         "Canvas/Settings/Card/Terms", "Canvas/Settings/Card/Close"},
        {"Canvas/Menu/Play", "Canvas/Menu/TopBar/Settings", "AdOverlay/AdBannerLayer/AdBanner"}},
+      // A question that undoes the player's progress opens on the answer that keeps it.
+      {"MyMainMenu", press("Canvas/Menu/Reset"), "Canvas/ResetDialog/Card/Keep", {"Canvas/ResetDialog/Card/Confirm"},
+       {"Canvas/Menu/Play"}},
+      // The page opens at its top: the way on is down.
+      {"MyMainMenu", press("Canvas/Menu/Privacy"), "Canvas/Document/Card/Down",
+       {"Canvas/Document/Card/Privacy", "Canvas/Document/Card/Terms", "Canvas/Document/Card/Outside",
+        "Canvas/Document/Card/Close", "Canvas/Document/Card/Up"},
+       {}},
       {"Consent", {}, "Canvas/Dialog/Card/Accept",
        {"Canvas/Dialog/Card/PrivacyPolicy", "Canvas/Dialog/Card/Terms", "Canvas/Dialog/Card/NotNow"}, {}},
       // The card in view only: the others wait off the screen.
@@ -106,6 +151,9 @@ TEST_F(Focus, EachScreenStartsOnItsMainActionAndTabsInReadingOrder) {
        {"Canvas/UI/Carousel/Panel1/Play", "Canvas/UI/Carousel/Panel2/Play"}},
       {"ModeSelection", {}, "Canvas/ModePanel/Mode0",
        {"Canvas/ModePanel/Mode1", "Canvas/ModePanel/Mode2", "Canvas/FreeCoins"}, {}},
+      // A notice closed by a tap anywhere, or by Escape: no ring round the whole screen.
+      {"ModeSelection", show("Canvas/NotEnoughPanel"), "(none)", {}, {"Canvas/NotEnoughPanel", "Canvas/ModePanel/Mode0"}},
+      {"ModeSelection", show("Canvas/NoVideoPanel"), "(none)", {}, {"Canvas/NoVideoPanel", "Canvas/ModePanel/Mode0"}},
       {"MyPlayerSelection", {}, "Canvas/Side/Play", {"Canvas/TopBar/Back", "Canvas/Stage/Right", "Canvas/Picks/Pick0"},
        {}},
       {"FashionStyle", {}, "Canvas/Categories/Dress",
@@ -121,7 +169,17 @@ TEST_F(Focus, EachScreenStartsOnItsMainActionAndTabsInReadingOrder) {
        {"Canvas/AvtarPanel/Avatar1", "Canvas/AvtarPanel/Avatar2", "Canvas/AvtarPanel/Avatar3",
         "Canvas/AvtarPanel/Avatar4"},
        {}},
+      // The preview: Submit is what the player came for; Photo and Restyle are above it.
+      {"UnicornContest", preview, "Canvas/PreviewPanel/Submit",
+       {"Canvas/TopBar/Home", "Canvas/PreviewPanel/Photo", "Canvas/PreviewPanel/Restyle"},
+       {"Canvas/Dressing/Preview"}},
       {"SalonMode1", {}, "LevelScreen/Canvas/InstructionPanel/Play", {}, {"LevelScreen/Canvas/TopBar/Pause"}},
+      // Paused: back to the level first.
+      {"SalonMode1", pause, "LevelScreen/Canvas/PausePanel/Resume",
+       {"LevelScreen/Canvas/PausePanel/Retry", "LevelScreen/Canvas/PausePanel/Menu"}, {"LevelScreen/Canvas/TopBar/Pause"}},
+      // Its OK, not the backdrop that also closes it.
+      {"SalonMode1", show("LevelScreen/Canvas/NoVideoNotice"), "LevelScreen/Canvas/NoVideoNotice/Card/Close", {},
+       {"LevelScreen/Canvas/NoVideoNotice", "LevelScreen/Canvas/InstructionPanel/Play"}},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -69,11 +69,10 @@ std::vector<std::pair<double, std::string>> keyPath() {
     t += 0.2;
   }
   const std::vector<std::pair<double, std::string>> judged = {
-      {t + 0.3, "Up"}, {t + 0.6, "Right"}, {t + 0.9, "Space"},  // Preview
-      {t + 3.4, "Tab"}, {t + 3.7, "Space"},                     // Photo; focus comes back to it
-      // Submit, once the photo's notice is gone: up to Home, and back round to the last.
-      {t + 8.2, "Up"}, {t + 8.35, "Up"}, {t + 8.5, "Up"}, {t + 8.65, "Left"}, {t + 8.8, "Left"},
-      {t + 8.95, "Shift+Tab"}, {t + 9.2, "Space"},
+      {t + 0.3, "Up"}, {t + 0.6, "Right"}, {t + 0.9, "Space"},  // Preview: it opens on Submit
+      {t + 3.1, "Up"}, {t + 3.4, "Up"}, {t + 3.7, "Space"},     // Photo, above it; focus comes back to it
+      // Submit, once the photo's notice is gone: down past Restyle.
+      {t + 8.6, "Down"}, {t + 8.9, "Down"}, {t + 9.2, "Space"},
       {t + 32, "Return"},                                       // the results: Next
   };
   keys.insert(keys.end(), judged.begin(), judged.end());

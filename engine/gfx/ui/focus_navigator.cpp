@@ -54,6 +54,13 @@ bool FocusNavigator::fullScreenAd() const {
   return ads && ads->fullScreenShowing();
 }
 
+std::vector<FocusTarget> FocusNavigator::order() {
+  std::vector<FocusTarget> out = focusOrder(engine_);
+  if (screenKeys_.binds && screenKeys_.binds(KeyChord{"Escape"}))
+    std::erase_if(out, [](const FocusTarget& t) { return coversScreen(*t.object); });
+  return out;
+}
+
 GameObject* FocusNavigator::focused() {
   if (fullScreenAd()) return nullptr;
   std::vector<FocusTarget> order;
@@ -61,9 +68,10 @@ GameObject* FocusNavigator::focused() {
   return current_.get();
 }
 
-GameObject* FocusNavigator::mainAction(const std::vector<FocusTarget>& order) const {
-  GameObject* main = screenKeys_.mainAction ? screenKeys_.mainAction(order) : nullptr;
-  return indexOf(order, main) >= 0 ? main : nullptr;
+FocusNavigator::MainAction FocusNavigator::mainAction(const std::vector<FocusTarget>& order) const {
+  MainAction main = screenKeys_.mainAction ? screenKeys_.mainAction(order) : MainAction{};
+  if (indexOf(order, main.object) < 0) main.object = nullptr;
+  return main;
 }
 
 void FocusNavigator::cover(GameObject* object) {
@@ -80,18 +88,27 @@ void FocusNavigator::refresh(std::vector<FocusTarget>& order) {
     current_ = nullptr;
     hidden_ = nullptr;
     standIn_ = nullptr;
-    lastMain_ = nullptr;
+    chosen_ = nullptr;
   }
-  order = focusOrder(engine_);
+  order = this->order();
   std::erase_if(covered_, [](const Ref<GameObject>& r) { return !r; });
   GameObject* now = current_.get();
   const bool reachable = now && indexOf(order, now) >= 0;
-  GameObject* main = mainAction(order);
-  const bool mainChanged = main != lastMain_.get();
-  lastMain_ = main;
+  const MainAction found = mainAction(order);
+  GameObject* main = found.object;
+  // Focus goes to a main action when what it belongs to opened since one was
+  // last in reach (a panel, the next stage of a screen), or when the screen's
+  // chosen one moved to another control (the next carousel card).
+  const bool opened = main && found.opened > taken_;
+  const bool moved = main && found.chosen && found.opened == chosenOpened_ && main != chosen_.get();
+  if (main) taken_ = std::max(taken_, found.opened);
+  if (main && found.chosen) {
+    chosen_ = main;
+    chosenOpened_ = found.opened;
+  }
   if (!reachable) {
-    // A panel closed: back to what it covered.
-    if (!covered_.empty() && indexOf(order, covered_.back().get()) >= 0) {
+    // A panel closed: back to what it covered (unless something opened in its place).
+    if (!opened && !covered_.empty() && indexOf(order, covered_.back().get()) >= 0) {
       current_ = covered_.back().get();
       covered_.pop_back();
       return;
@@ -113,7 +130,7 @@ void FocusNavigator::refresh(std::vector<FocusTarget>& order) {
     return;
   }
   // Something opened with a main action of its own (a side panel, the next carousel card).
-  if (mainChanged && main && main != now) {
+  if ((opened || moved) && main != now) {
     cover(now);
     current_ = main;
     hidden_ = nullptr;  // what opened has its own main action: the hidden one is not waited for
@@ -152,7 +169,7 @@ bool FocusNavigator::handleKey(const KeyChord& chord) {
     return true;
   }
   ring_ = true;
-  const std::vector<FocusTarget> order = focusOrder(engine_);
+  const std::vector<FocusTarget> order = this->order();
   const int here = indexOf(order, at);
   if (here < 0 || order.empty()) return true;
   const int n = static_cast<int>(order.size());

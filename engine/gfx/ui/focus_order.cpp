@@ -36,7 +36,8 @@ bool reachable(GameObject& o, UiInput& ui, FocusTarget& t) {
   return t.max.x > t.min.x && t.max.y > t.min.y && onScreen(centre) && ui.hitTest(centre) == &o;
 }
 
-// An element that catches the pointer over the whole screen: a panel's backdrop.
+}  // namespace
+
 bool coversScreen(const GameObject& o) {
   const UiRect* rect = o.getComponent<UiRect>();
   if (!rect) return false;
@@ -53,6 +54,8 @@ bool coversScreen(const GameObject& o) {
     if (!rect->contains(referenceToWorld(c))) return false;
   return true;
 }
+
+namespace {
 
 struct Walk {
   UiInput& ui;

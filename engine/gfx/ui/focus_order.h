@@ -36,6 +36,9 @@ bool focusable(Engine& engine, GameObject& object, FocusTarget* target = nullptr
 // Every reachable control of the active scene and the survivors, in reading order.
 std::vector<FocusTarget> focusOrder(Engine& engine);
 
+// Whether `object` catches the pointer over the whole screen: a panel's backdrop.
+bool coversScreen(const GameObject& object);
+
 // Whether a panel is open over the active scene's controls: an element
 // catching the pointer across the whole screen, drawn after one of them.
 bool panelOpen(Engine& engine);
