@@ -116,10 +116,11 @@ TEST(SalonMode2, TheLastLevelWashesCombsCutsAndDries) {
 }
 
 // Every level played to its panel at a steady pace, and more slowly: the
-// stars follow the time it took.
+// stars follow the time it took. Level 1 is quick to play here: two stars
+// come with a dawdle of 0.16 to 0.3 of its par, so the case stands mid-way.
 TEST(SalonMode2, EveryLevelIsPlayedToItsPanel) {
   struct Case { int level; double dawdle; int stars; };  // dawdle: share of the clock or par
-  for (const Case& c : {Case{0, 0, 3}, Case{0, 0.15, 2}, Case{1, 0, 3}, Case{1, 0.35, 1}, Case{2, 0, 3},
+  for (const Case& c : {Case{0, 0, 3}, Case{0, 0.23, 2}, Case{1, 0, 3}, Case{1, 0.35, 1}, Case{2, 0, 3},
                         Case{2, 0.15, 2}})
     salon_play::expectSteadyPlayPaid("SalonMode2", c.level, c.dawdle, c.stars);
 }

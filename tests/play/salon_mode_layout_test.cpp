@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/gfx/ui/button.h"
 #include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/text.h"
 #include "engine/gfx/ui/ui_rect.h"
@@ -274,6 +277,27 @@ TEST(SalonLayout, ResultPanelsStandBesideTheHair) {
         }
       }
     }
+  }
+}
+
+// Each row of buttons on a panel stands centred on the panel's card.
+TEST(SalonLayout, EveryRowOfButtonsOnAPanelIsCentredOnItsCard) {
+  Salon s("SalonMode1", 0);
+  for (const char* panel :
+       {"InstructionPanel", "PausePanel", "LevelCompletePanel", "GameCompletePanel", "LevelFailPanel", "NoVideoNotice"}) {
+    SCOPED_TRACE(panel);
+    engine::GameObject& root = s.object(kPanels + panel);
+    const engine::UiBounds card = rectBounds(s.component<engine::UiRect>(kPanels + panel + "/Card"));
+    std::map<int, std::pair<float, float>> rows;  // by height: the row's left and right
+    for (engine::Button* b : root.getComponentsInChildren<engine::Button>(true)) {
+      if (&b->gameObject() == &root) continue;  // a backdrop that closes the panel
+      const engine::UiBounds r = rectBounds(*b->gameObject().getComponent<engine::UiRect>());
+      auto [at, added] = rows.try_emplace(static_cast<int>(std::lround((r.y0 + r.y1) / 2)), r.x0, r.x1);
+      at->second = {std::min(at->second.first, r.x0), std::max(at->second.second, r.x1)};
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [y, span] : rows)
+      EXPECT_NEAR((span.first + span.second) / 2, (card.x0 + card.x1) / 2, 1) << "the row at " << y;
   }
 }
 
