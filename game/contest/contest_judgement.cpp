@@ -208,8 +208,13 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_TakeScreenShot() {
   if (!dressingOpen("the photo button")) return;
   if (uIElements.screenShotImg)
     if (GameObject* frame = uIElements.screenShotImg->gameObject().parent()) frame->setLocalScale({1, 1, 1});
-  // Taken without the preview's buttons.
+  // Taken without the preview's buttons, and without the top bar for its frame.
   showIfSet(uIElements.previewPanel, false);
+  for (const Ref<GameObject>& control : hideForPhoto) {
+    if (!control || !control->activeSelf()) continue;
+    control->setActive(false);
+    hiddenForPhoto_.push_back(control);
+  }
   startRoutine(TakeScreenShotNow());
   DownloadImage();
 }
@@ -217,6 +222,9 @@ void ZorivUnicornGame_Mode2::ZorivUniCornGame_TakeScreenShot() {
 Routine ZorivUnicornGame_Mode2::TakeScreenShotNow() {
   co_await endOfFrame();
   takePhoto();
+  for (const Ref<GameObject>& control : hiddenForPhoto_)
+    if (control) control->setActive(true);
+  hiddenForPhoto_.clear();
 }
 
 // Out of the routine, so its frame does not hold the pixels while it waits.

@@ -22,7 +22,7 @@ void ZorivUnicornGame_Mode2::fields(FieldVisitor& v) {
                 findDelay, nextDealy, canShowInterstitial, selectedIndex, readyCount);
   ENGINE_FIELDS(v, dressRank, hairsRank, BagRank, ClosedEyesRank, lipsRank, necklaceRank, earringsRank, StickRank,
                 shoesRank, OP_DressingPoints, OP_MakeupPoints, OP_JewellertPoints, playerScore, opponentScore, count,
-                playerStarCount, opponentStarCount, IsTimeRunning, timeRemaning, rewardType);
+                playerStarCount, opponentStarCount, IsTimeRunning, timeRemaning, rewardType, hideForPhoto);
 }
 
 // What the scene's controls may call. Opening an item and granting a reward

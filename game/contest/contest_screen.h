@@ -99,6 +99,8 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   float timeRemaning = 4;      // its length
   std::shared_ptr<engine::Texture> _Taxture;  // the photo on show, at the screen's size; not a scene field
   RewardType rewardType = RewardType::None;
+  // Hidden for the frame her photo is taken from (the top bar): the photo is of her look.
+  std::vector<engine::Ref<engine::GameObject>> hideForPhoto;
 
   void fields(engine::FieldVisitor& v) override;
   static void ops(engine::OpTable<ZorivUnicornGame_Mode2>& op);
@@ -210,6 +212,7 @@ class ZorivUnicornGame_Mode2 : public engine::Component {
   int32_t countUpsRunning_ = 0;
   bool submitted_ = false;
   std::filesystem::path lastKept_;
+  std::vector<engine::Ref<engine::GameObject>> hiddenForPhoto_;  // what the photo hid, to show again
   std::shared_ptr<PhotoKeeping> keeping_;  // her photo being made and written, until its line is shown
   std::shared_ptr<PhotoKeeping> showing_;  // her photo whose panel is still to open
   std::shared_ptr<engine::Texture> shownPicture_;  // the panel's copy of it, while it shows

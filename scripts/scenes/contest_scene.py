@@ -529,6 +529,8 @@ def contest_component():
               "BackGround": [art(f"backdrop_{i}") for i in (2, 3, 4, 1)],
               "AnimationCoin": [f"Canvas/CoinBurst/Coin{i + 1}" for i in range(5)],
               "finalParticles": "Canvas/FinalSparkles",
+              # The photo is of her look: the top bar's Home and title stay out of it.
+              "hideForPhoto": ["Canvas/TopBar"],
               "categorySelectSfx": "Contest/Tap", "itemSelectSfx": "Contest/Pop", "purchaseSfx": "Contest/Coin",
               "opponentSfx": "Contest/Tick", "bounsSfx": "Contest/Bonus",
               # The last source is never drawn by the worn-item sound.

@@ -289,7 +289,9 @@ TEST(ContestPhoto, ShowsThePhotoForAMomentKeepsItAndLetsItGo) {
   Screen& s = host.screen();
   s.ZorivUniCornGame_TakeScreenShot();
   EXPECT_FALSE(host.shown("Canvas/PreviewPanel")) << "the photo is taken without its buttons";
+  EXPECT_FALSE(host.shown("Canvas/TopBar")) << "nor the top bar's Home";
   host.step();  // taken at the end of the frame
+  EXPECT_TRUE(host.shown("Canvas/TopBar")) << "back once the photo is taken";
   EXPECT_FALSE(host.shown("Canvas/PhotoPanel")) << "its picture is made off the main thread: not yet";
   EXPECT_TRUE(s.lastKept().empty()) << "written off the main thread: not yet";
   EXPECT_EQ(host.object("Canvas/PhotoPanel/Frame").localScale(), (engine::Vec3{1, 1, 1}));
