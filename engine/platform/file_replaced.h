@@ -11,4 +11,9 @@ namespace engine {
 
 void fileReplaced(const std::filesystem::path& file);
 
+// Whether a photo written to the pictures folder is handed to the player
+// (the browser's download or share, under its file name) rather than kept in
+// a folder of theirs at its path (the desktop).
+bool photosHandedOver();
+
 }  // namespace engine

@@ -4,4 +4,6 @@ namespace engine {
 
 void fileReplaced(const std::filesystem::path&) {}
 
+bool photosHandedOver() { return false; }
+
 }  // namespace engine

@@ -70,4 +70,6 @@ bool isPhoto(const std::filesystem::path& file) {
 
 void fileReplaced(const std::filesystem::path& file) { flushOrOffer(file.c_str(), isPhoto(file) ? 1 : 0); }
 
+bool photosHandedOver() { return true; }
+
 }  // namespace engine

@@ -71,6 +71,11 @@ KeptPhoto keepPhoto(const std::filesystem::path& folder, const std::tm& local, s
   return result;
 }
 
+std::string photoKeptText(const std::filesystem::path& file, bool handedOver) {
+  if (handedOver) return engine::fillIn(engine::tr("Photo ready: %s"), {file.filename().string()});
+  return engine::fillIn(engine::tr("Saved to %s"), {file.string()});
+}
+
 std::string photoNotSavedText(int errorNumber) {
   switch (errorNumber) {
     case ENOSPC:

@@ -27,6 +27,12 @@ struct KeptPhoto {
 // the first copy number whose name is free.
 KeptPhoto keepPhoto(const std::filesystem::path& folder, const std::tm& local, std::span<const uint8_t> png);
 
+// The player's line for a photo kept as `file`: where she finds it, the
+// path in her pictures folder ("Saved to ..."), or its name when the
+// platform hands it to her (a download or a share in the browser: the page's
+// own folder means nothing to her).
+std::string photoKeptText(const std::filesystem::path& file, bool handedOver);
+
 // The player's line for a photo that could not be kept, by its errno:
 // "Photo not saved: the disk is full".
 std::string photoNotSavedText(int errorNumber);

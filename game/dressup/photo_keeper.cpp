@@ -7,6 +7,7 @@
 #include "engine/core/process_context.h"
 #include "engine/gfx/screen_pixels.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/file_replaced.h"
 #include "engine/platform/log.h"
 #include "engine/platform/pictures_folder.h"
 #include "game/dressup/photo_notice.h"
@@ -122,7 +123,7 @@ PlayerPhoto PhotoKeeping::finish() {
   if (!checkWarning_.empty()) logWarning(who_ + ": " + checkWarning_);
   if (kept_.kept) {
     logInfo(who_ + ": photo kept as '" + kept_.file.string() + "'");
-    return result_ = {kept_.file, engine::fillIn(engine::tr("Saved to %s"), {kept_.file.string()})};
+    return result_ = {kept_.file, photoKeptText(kept_.file, engine::photosHandedOver())};
   }
   logError(who_ + ": the photo " + name + " was not kept: " + kept_.error);
   return result_ = notKept(photoNotSavedText(kept_.errorNumber));

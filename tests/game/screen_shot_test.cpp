@@ -271,6 +271,15 @@ TEST(PhotoFile, NameIsTheLocalDateAndTime) {
   }
 }
 
+// Where she finds her photo: its path on the desktop; its name where the
+// platform hands it to her (the browser's download or share).
+TEST(PhotoFile, TheKeptLineSaysWhereSheFindsThePhoto) {
+  const std::filesystem::path file = "/home/mia/Pictures/Snip & Style/ScreenShot_2024-03-07_14-05-09.png";
+  EXPECT_EQ(photoKeptText(file, false), "Saved to " + file.string());
+  EXPECT_EQ(photoKeptText("/pictures/ScreenShot_2024-03-07_14-05-09.png", true),
+            "Photo ready: ScreenShot_2024-03-07_14-05-09.png");
+}
+
 TEST(PhotoFile, PhotosInTheSameSecondGetFilesOfTheirOwn) {
   const std::filesystem::path folder = testing_support::uniqueTempDir("photos") / "Snip & Style";
   std::tm local{};
