@@ -460,14 +460,17 @@ void studioVideo(StateRun& run) {
   run.seconds(1);  // well into its zoom
 }
 
-const Reach kToSalon = through({{"Canvas/Menu/Play", "MyLevelSelection"}, {"Canvas/UI/Carousel/Panel0/Play", "SalonMode1"}});
-const Reach kToStudio = through({{"Canvas/Menu/Modes", "ModeSelection"}, {"Canvas/ModePanel/Mode0", "FashionStyle"}});
-const Reach kToContest = through({{"Canvas/Menu/Contest", "UnicornContest"}});
-const Reach kToLevels = through({{"Canvas/Menu/Play", "MyLevelSelection"}});
-const Reach kToModes = through({{"Canvas/Menu/Modes", "ModeSelection"}});
-
+// Built when the list is first asked for, which may be while other files'
+// statics are made (the benchmarks register at start-up): nothing here may
+// lean on a static of this file.
 std::vector<GameState> makeStates() {
   const std::string splash = "MySplashScreen";
+  const Reach kToSalon =
+      through({{"Canvas/Menu/Play", "MyLevelSelection"}, {"Canvas/UI/Carousel/Panel0/Play", "SalonMode1"}});
+  const Reach kToStudio = through({{"Canvas/Menu/Modes", "ModeSelection"}, {"Canvas/ModePanel/Mode0", "FashionStyle"}});
+  const Reach kToContest = through({{"Canvas/Menu/Contest", "UnicornContest"}});
+  const Reach kToLevels = through({{"Canvas/Menu/Play", "MyLevelSelection"}});
+  const Reach kToModes = through({{"Canvas/Menu/Modes", "ModeSelection"}});
   std::vector<GameState> s = {
       // Scenes as they open.
       {"Splash", "MySplashScreen", wait(1)},  // its bar half full; it leaves at 2 s

@@ -1,0 +1,26 @@
+// Drawing straight into the XRGB8888 surface a software renderer draws
+// into, for the two things SDL's software renderer does slowest for how
+// often a screen asks for them: a translucent colour laid over a rectangle
+// (the veil under a panel, a dimmed screen behind an ad) and an opaque
+// picture copied as it is (a backdrop). Each gives the pixels SDL gives,
+// several times faster (four pixels at a time where SSE2 is there). Call
+// SDL_RenderFlush first, so what SDL has queued lands before.
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+// Blends `color` (its alpha 1..254) over `rect` of `surface`, cut to the
+// surface and to `clip` when given. False, drawing nothing, when the surface
+// is not XRGB8888 or must be locked: draw the SDL way then.
+bool blendFill(SDL_Surface* surface, SDL_Rect rect, const SDL_Rect* clip, SDL_Color color);
+
+// Copies `from` of an ARGB8888 STREAMING texture to `at` of `surface`, cut
+// to the surface and to `clip` when given, as SDL copies without blending
+// (the unused byte written 0). False, drawing nothing, when the surface is
+// not XRGB8888 or must be locked, or the texture cannot be locked: draw the
+// SDL way then.
+bool copyOpaque(SDL_Surface* surface, SDL_Texture* texture, SDL_Rect from, SDL_Point at, const SDL_Rect* clip);
+
+}  // namespace engine
