@@ -185,15 +185,10 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   // tint holds: SDL modulates several times slower than it copies.
   const bool opaque = copy.opaque && color.a == 255;
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
-  if (tinted && source) {
+  const SdlTextureCache::ScaledCopy* tintedCopy = nullptr;
+  if (tinted && source && pixels_) {
     const uint32_t tint = (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
-    if (const SdlTextureCache::ScaledCopy* made = textures_.tinted(texture, width, height, mirrorX, mirrorY, tint)) {
-      if (!made->texture) return true;  // nothing of it shows so tinted
-      source = made->texture;
-      bounds = made->content;
-      core = made->core;
-      color = {255, 255, 255, 255};
-    }
+    tintedCopy = textures_.tinted(texture, width, height, mirrorX, mirrorY, tint);
   }
   // Where the whole picture's top-left corner lands, and the part of it the
   // quad's window shows, in the scaled picture's pixels.
@@ -208,10 +203,23 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   if (ix0 >= ix1 || iy0 >= iy1) return true;  // only margin shows
 
   flush();
-  // The part x0..x1 × y0..y1 of the scaled picture, where it lands.
   SDL_Rect clip{};
   const bool clipped = pixels_ && SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  if (tintedCopy) {
+    // Blended into the surface from the copy with the tint worked in: the
+    // pixels SDL's modulated blend gives, at the speed of a plain one.
+    if (!tintedCopy->texture) return true;  // nothing of it shows so tinted
+    const PixelRect& in = tintedCopy->content;
+    const int tx0 = std::max(x0, in.x), tx1 = std::min(x1, in.x + in.w);
+    const int ty0 = std::max(y0, in.y), ty1 = std::min(y1, in.y + in.h);
+    if (tx0 >= tx1 || ty0 >= ty1) return true;
+    SDL_RenderFlush(renderer_);  // what is queued lands first
+    if (blendPremultiplied(pixels_, tintedCopy->texture, {tx0 - in.x, ty0 - in.y, tx1 - tx0, ty1 - ty0},
+                           {left + tx0, top + ty0}, clipped ? &clip : nullptr))
+      return true;
+  }
+  // The part x0..x1 × y0..y1 of the scaled picture, where it lands.
   const auto put = [&](int x0, int y0, int x1, int y1, SDL_BlendMode blend) {
     if (x0 >= x1 || y0 >= y1) return;
     const SDL_Rect from{x0 - bounds.x, y0 - bounds.y, x1 - x0, y1 - y0};

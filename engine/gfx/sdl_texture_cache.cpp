@@ -18,16 +18,19 @@ constexpr int kAlphaByte = 3;  // in RGBA bytes and in ARGB8888 words alike (lit
 constexpr int kLargestScaledSide = 8192;
 constexpr uint32_t kUntinted = 0xffffffff;
 
-// SDL's modulation of a pixel by a tint, RGBA: each channel times the
-// tint's over 255, rounding down (as its blitters do while drawing).
+// A pixel as SDL's modulated blend takes it, RGBA tint: each channel and
+// alpha times the tint's over 255, then the colour times that alpha over
+// 255 (rounding down each time, as its blitter does), kept premultiplied.
 void modulate(SDL_Surface* surface, uint32_t tint) {
   const uint32_t r = tint >> 24, g = (tint >> 16) & 0xff, b = (tint >> 8) & 0xff, a = tint & 0xff;
   for (int y = 0; y < surface->h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x) {
       const uint32_t p = row[x];  // ARGB8888
-      row[x] = (((p >> 24) * a / 255) << 24) | ((((p >> 16) & 0xff) * r / 255) << 16) |
-               ((((p >> 8) & 0xff) * g / 255) << 8) | ((p & 0xff) * b / 255);
+      const uint32_t pa = (p >> 24) * a / 255;
+      uint32_t pr = ((p >> 16) & 0xff) * r / 255, pg = ((p >> 8) & 0xff) * g / 255, pb = (p & 0xff) * b / 255;
+      if (pa < 255) pr = pr * pa / 255, pg = pg * pa / 255, pb = pb * pa / 255;
+      row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
     }
   }
 }
@@ -206,16 +209,19 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::tinted(const Texture& textur
   s.lastUsed = frame_;
   if (s.tint == tint && s.tintMade) return &s.tinted;
   if (s.tint != tint || s.tintAsked < frame_ - 1) s.tintSteadyFrom = frame_;  // another tint, or a gap
-  if (s.tint != tint && s.tintMade) {
+  if (s.tint != tint) {
     if (s.tinted.texture) SDL_DestroyTexture(s.tinted.texture);
     s.tinted = {};
-    s.tintMade = false;
+    s.tintMade = s.tintFailed = false;
   }
   s.tint = tint;
   s.tintAsked = frame_;
-  if (frame_ - s.tintSteadyFrom + 1 < kSteadyFramesForSmallCopy) return nullptr;
+  if (s.tintFailed || frame_ - s.tintSteadyFrom + 1 < kSteadyFramesForSmallCopy) return nullptr;
   ScaledCopy made;
-  if (!makeCopy(texture, entry, s, tint, made)) return nullptr;
+  if (!makeCopy(texture, entry, s, tint, made)) {
+    s.tintFailed = true;  // modulated from now on, and not asked for again
+    return nullptr;
+  }
   s.tinted = made;
   s.tintMade = true;
   ++scaledMade_;

@@ -71,13 +71,15 @@ class SdlTextureCache {
   // The copy of `texture` shown at `width` × `height`, mirrored as asked;
   // null while that size is new (see above) or when scaling is off.
   const ScaledCopy* scaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
-  // That copy with `tint` (colour and alpha, as SDL's modulation multiplies
-  // them) worked into its pixels, so it is drawn without modulation, which
-  // SDL's software blitters do several times slower; after `scaled` gave
-  // the untinted copy. Null until the same tint was asked for on two drawn
-  // frames in a row (a fading or flashing tint keeps modulating); one tint
-  // is kept a size.
+  // That copy with `tint` (colour and alpha) worked into its pixels the way
+  // SDL's modulated blend works them, and its colour multiplied by its
+  // alpha, for blendPremultiplied (engine/gfx/direct_pixels.h), which draws
+  // it as SDL draws the modulated copy, several times faster; never for
+  // SDL to draw. After `scaled` gave the untinted copy. Null until the same
+  // tint was asked for on two drawn frames in a row (a fading or flashing
+  // tint keeps modulating); one tint is kept a size.
   const ScaledCopy* tinted(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY, uint32_t tint);
+
   bool scales() const { return software_ && !plain_; }
   // Plain copies: whole pictures, untrimmed, always blended, never scaled.
   // Switching lets go of every copy.
@@ -119,7 +121,7 @@ class SdlTextureCache {
     bool empty = false;  // made, and nothing of the picture shows at that size
     uint32_t tint = 0xffffffff;  // RGBA, of `tinted` or of the tint asked for lately
     ScaledCopy tinted;
-    bool tintMade = false;
+    bool tintMade = false, tintFailed = false;
     int64_t tintAsked = -1, tintSteadyFrom = 0;
   };
   struct Entry {

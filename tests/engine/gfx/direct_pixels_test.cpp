@@ -1,5 +1,6 @@
 // Drawing straight into a software renderer's surface gives the very pixels
-// SDL's own drawing gives: a blended filled rectangle and an opaque copy,
+// SDL's own drawing gives: a blended filled rectangle, an opaque copy and a
+// tinted picture's blend,
 // inside the surface, cut by its edges and by a clip, over a busy picture.
 #include <gtest/gtest.h>
 
@@ -92,6 +93,51 @@ TEST(DirectPixels, AnOpaqueCopyIsSdlsOwn) {
     EXPECT_EQ(s.differing(), 0);
     SDL_DestroyTexture(picture);
   }
+}
+
+// A tinted picture, its tint and alpha worked in as SdlTextureCache::tinted
+// works them (its documented rule), blended as SDL blends the picture
+// modulated by the tint.
+TEST(DirectPixels, APremultipliedBlendIsSdlsModulatedOne) {
+  const SDL_Color tints[] = {{71, 140, 200, 255}, {255, 255, 255, 180}, {90, 30, 60, 120}};
+  for (const Place& p : kPlaces)
+    for (const SDL_Color tint : tints) {
+      SCOPED_TRACE(std::string(p.name) + ", tint alpha " + std::to_string(tint.a));
+      Surfaces s;
+      ASSERT_TRUE(s.renderer) << SDL_GetError();
+      auto make = [&] {
+        return SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 45, 38);
+      };
+      SDL_Texture* straight = make();
+      SDL_Texture* worked = make();
+      ASSERT_TRUE(straight && worked) << SDL_GetError();
+      void *a = nullptr, *b = nullptr;
+      int pa = 0, pb = 0;
+      ASSERT_EQ(SDL_LockTexture(straight, nullptr, &a, &pa), 0);
+      ASSERT_EQ(SDL_LockTexture(worked, nullptr, &b, &pb), 0);
+      for (int y = 0; y < 38; ++y)
+        for (int x = 0; x < 45; ++x) {
+          const uint32_t alpha = (x * 37 + y * 11) % 256, r = x * 5, g = y * 6, bl = 77;
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(a) + y * pa)[x] = (alpha << 24) | (r << 16) | (g << 8) | bl;
+          const uint32_t wa = alpha * tint.a / 255;
+          uint32_t wr = r * tint.r / 255, wg = g * tint.g / 255, wb = bl * tint.b / 255;
+          if (wa < 255) wr = wr * wa / 255, wg = wg * wa / 255, wb = wb * wa / 255;
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(b) + y * pb)[x] = (wa << 24) | (wr << 16) | (wg << 8) | wb;
+        }
+      SDL_UnlockTexture(straight);
+      SDL_UnlockTexture(worked);
+      const SDL_Rect from{3, 2, std::min(p.rect.w, 42), std::min(p.rect.h, 36)};
+      ASSERT_TRUE(blendPremultiplied(s.ours, worked, from, {p.rect.x, p.rect.y}, p.clip ? &*p.clip : nullptr));
+      if (p.clip) SDL_RenderSetClipRect(s.renderer, &*p.clip);
+      SDL_SetTextureBlendMode(straight, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureColorMod(straight, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(straight, tint.a);
+      const SDL_Rect to{p.rect.x, p.rect.y, from.w, from.h};
+      SDL_RenderCopy(s.renderer, straight, &from, &to);
+      EXPECT_EQ(s.differing(), 0);
+      SDL_DestroyTexture(straight);
+      SDL_DestroyTexture(worked);
+    }
 }
 
 TEST(DirectPixels, OtherSurfacesAreLeftToSdl) {
