@@ -36,9 +36,6 @@ using game_states::GameState;
 using game_states::StateRun;
 
 constexpr int kWholeFrames = 30;  // half a second of play a repetition
-// Fewer for a state that lasts less: the guest selection's bar leaves for
-// the level selection within half a second.
-int wholeFrames(const GameState& s) { return s.name == "PlayerSelectionLoadingBar" ? 10 : kWholeFrames; }
 constexpr int kRepetitions = 3;
 
 std::unique_ptr<StateRun> freshRun(const GameState& s, const benchmark::State& state) {
@@ -124,7 +121,8 @@ const bool kRegistered = [] {
       sized(benchmark::RegisterBenchmark(("BM_Baseline_PlainSdlState_Rgba32/" + s.name).c_str(), statePlain, s,
                                          bench::PlainPixels::Rgba32)
                 ->MinTime(0.1));
-      sized(benchmark::RegisterBenchmark(("BM_State_Whole/" + s.name).c_str(), stateWhole, s)->Iterations(wholeFrames(s)));
+      if (!s.passing)  // a state of a few frames has no half second of play to time
+        sized(benchmark::RegisterBenchmark(("BM_State_Whole/" + s.name).c_str(), stateWhole, s)->Iterations(kWholeFrames));
     }
   }
   return true;

@@ -490,7 +490,8 @@ std::vector<GameState> makeStates() {
       {"MenuExitConfirm", "MyMainMenu", panel(2, "Canvas/Menu/Exit", "Canvas/ExitDialog")},
       {"MenuLoadingBar", "MyMainMenu", panel(2, "Canvas/Menu/Play", "Canvas/Loading", 1.5)},
       {"ModeSelectionLoadingBar", "ModeSelection", panel(2, "Canvas/ModePanel/Mode0", "Canvas/LoadingPanel", 1)},
-      {"PlayerSelectionLoadingBar", "MyPlayerSelection", panel(2, "Canvas/Side/Play", "Canvas/LoadingPanel", 0)},
+      {"PlayerSelectionLoadingBar", "MyPlayerSelection", panel(2, "Canvas/Side/Play", "Canvas/LoadingPanel", 0), "",
+       true},
       // The salons: each level's start, each tool of each salon's third level at work.
       {"SalonMode1Start", "SalonMode1", [](StateRun& run) { startLevel(run, 0); run.seconds(1); }},
       {"SalonMode2Start", "SalonMode2", [](StateRun& run) { startLevel(run, 0); run.seconds(1); }},

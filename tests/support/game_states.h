@@ -98,6 +98,9 @@ struct GameState {
   // The scene the run starts at, with the first start's prompt accepted (so
   // ads are set up as in play); empty: `scene`, from a fresh data folder.
   std::string start = {};
+  // Lasts a few frames only (a bar that leaves at once): there is no
+  // stretch of play in it to time.
+  bool passing = false;
 };
 
 // Tests print a state by its name.
