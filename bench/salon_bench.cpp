@@ -16,7 +16,7 @@
 // flatters), and one plain SDL blit of the room picture over the whole
 // surface (the least any frame of this screen draws).
 //
-// Other states of the game (bench/state_bench.cpp) are timed the same way.
+// Every other state of the game is timed in bench/state_bench.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -37,144 +37,33 @@
 #include "bench/recorded_frame.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/engine.h"
-#include "engine/core/screen_space.h"
 #include "engine/gfx/renderer.h"
-#include "engine/gfx/sdl_frontend.h"
 #include "engine/gfx/texture.h"
-#include "engine/platform/settings_store.h"
-#include "engine/runner/runner.h"
-#include "game/core/game_manager.h"
 #include "game/dressup/screen_shot.h"
-#include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
-#include "game/salon/salon_level_screen.h"
-#include "game/side/consent_screen.h"
+#include "tests/support/game_states.h"
 
 namespace {
 
 const char* const kLevel = "Level3";
 
-// A headless run of the game's own content, drawing into its off-screen surface.
-struct SalonRun {
-  std::filesystem::path dataDir;
-  std::unique_ptr<engine::Runner> runner;
-  std::string failure;  // set when the scene did not reach the state to time
+using game_states::StateRun;
 
-  // `consented`: the first start's prompt was accepted (ads are asked for).
-  SalonRun(const std::string& scene, int width, int height, bool consented = false) {
-    dataDir = std::filesystem::temp_directory_path() / ("salon-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir);
-    if (consented) {
-      engine::SettingsStore store(dataDir / "settings.json");
-      store.setInt(ZEM_ConsentScript::kFirstTimeKey, 1);
-      if (!store.save()) failure = "the accepted prompt could not be written";
-    }
-    engine::RunOptions o;
-    o.headless = true;
-    o.dataDir = dataDir.string();
-    o.scene = scene;
-    o.seed = 7;  // the contest's opponent search takes the same time each run
-    o.windowWidth = width;
-    o.windowHeight = height;
-    engine::GameSetup setup;
-    setup.gameId = "snip-and-style-bench";
-    setup.registerTypes = registerGameTypes;
-    setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
-    runner = std::make_unique<engine::Runner>(o, std::move(setup));
-    if (!runner->start() && failure.empty()) failure = "the scene did not load";
-  }
-  ~SalonRun() {
-    runner.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-  }
+game_states::StateRunOptions sizeOf(const benchmark::State& state) {
+  return {.width = static_cast<int>(state.range(0)), .height = static_cast<int>(state.range(1))};
+}
 
-  engine::Engine& engine() { return runner->engine(); }
-  engine::Renderer& renderer() { return engine().service<engine::Renderer>(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) runner->frame();
-  }
-  engine::GameObject* find(const std::string& path) { return engine().activeScene().find(path); }
-  engine::Vec2 pointOf(const std::string& path) {
-    engine::GameObject* o = find(path);
-    return o ? runner->pointer().screenPointOf(*o) : engine::Vec2{};
-  }
-  // The finger glides there over a few frames, as a player's would.
-  void glide(engine::Vec2 to) {
-    const engine::Vec2 from = runner->pointer().screenPosition();
-    for (int i = 1; i <= 4; ++i) {
-      runner->pointer().move(from + (to - from) * (i / 4.0f));
-      frames(1);
-    }
-  }
-  void press(engine::Vec2 at) {
-    runner->pointer().press(at);
-    frames(1);
-  }
-  void release() {
-    runner->pointer().release(runner->pointer().screenPosition());
-    frames(1);
-  }
-  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-  void click(const std::string& path) {
-    if (!find(path)) {
-      if (failure.empty()) failure = "no " + path;
-      return;
-    }
-    press(pointOf(path));
-    release();
-  }
-  // Frames until the object is shown; false after `most` seconds.
-  bool waitFor(const std::string& path, double most) {
-    for (int i = 0; i < most * 60; ++i) {
-      if (engine::GameObject* o = find(path); o && o->activeInHierarchy()) return true;
-      frames(1);
-    }
-    return false;
-  }
-};
-
-// Plays the last wash-and-dry level up to its shower step: every foam spot
+// The last wash-and-dry level up to its shower step: every foam spot
 // lathered, one rinsed, the shower held over her head with the water running.
-std::unique_ptr<SalonRun> showerFrame(const benchmark::State& state) {
-  auto run = std::make_unique<SalonRun>("SalonMode1", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!run->failure.empty()) return run;
-  GameManager::Instance().selectedLevel = 2;
-  run->frames(200);  // the instruction is typed
-  const engine::Vec2 play = run->pointOf("LevelScreen/Canvas/InstructionPanel/Play");
-  run->press(play);
-  run->release();
-  const engine::Vec2 rest = engine::worldToReference({620, -160});
-  const engine::Vec2 head = engine::worldToReference({0, 30});
-  run->glide(rest);
-  run->frames(2);
-
-  run->press(rest);  // the shampoo
-  for (int i = 1; run->find(std::string(kLevel) + "/Foam/P" + std::to_string(i) + "/Soap"); ++i)
-    run->glide(run->pointOf(std::string(kLevel) + "/Foam/P" + std::to_string(i) + "/Soap"));
-  run->glide(rest);
-  run->release();
-  run->frames(60);
-
-  run->press(rest);  // the shower
-  run->glide(run->pointOf(std::string(kLevel) + "/Foam/P1/Soap"));
-  run->glide(head);
-  run->frames(90);  // the water fills the air
-
-  engine::GameObject* level = run->find(kLevel);
-  auto* steps = level ? level->getComponent<TreatmentSteps>() : nullptr;
-  if (!steps || steps->currentStep != 1 || !steps->steps[1].tool->activeInHierarchy())
-    run->failure = "the level is not at its shower step";
-  // The clock would run out over a long measurement and end the level.
-  if (auto* screen = run->find("LevelScreen/Controller")) screen->getComponent<ZEM_GameController>()->timerPaused = true;
-  return run;
+std::unique_ptr<StateRun> showerFrame(const benchmark::State& state) {
+  return game_states::reachState(game_states::gameState("SalonShower"), sizeOf(state));
 }
 
 void BM_SalonFrame_Update(benchmark::State& state) {
   auto run = showerFrame(state);
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   const int64_t first = run->engine().frame();
-  for (auto _ : state) run->runner->frame();  // headless: nothing is drawn unless asked
+  for (auto _ : state) run->runner().frame();  // headless: nothing is drawn unless asked
   if (run->engine().frame() - first != static_cast<int64_t>(state.iterations()))
     state.SkipWithError("the run stopped stepping");
   if (run->renderer().drawnThisFrame()) state.SkipWithError("the update frames were drawn");
@@ -194,7 +83,7 @@ void timeDraws(benchmark::State& state, bool plain) {
   const int64_t rendered = renderer.framesRendered();
   for (auto _ : state) {
     state.PauseTiming();
-    run->runner->frame();
+    run->runner().frame();
     state.ResumeTiming();
     renderer.drawFrame();
     SDL_RenderFlush(renderer.target());
@@ -215,7 +104,7 @@ void BM_SalonFrame_Whole(benchmark::State& state) {
   const int64_t copies = renderer.scaledCopiesMade();
   for (auto _ : state) {
     renderer.requestFrame();
-    run->runner->frame();
+    run->runner().frame();
     SDL_RenderFlush(renderer.target());
   }
   // The water moves every frame, so every frame asked for is drawn.
@@ -279,121 +168,6 @@ void BM_Baseline_RoomBlit(benchmark::State& state) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// ---------------------------------------------------------------- other states of the game
-
-// The fashion studio past its intro, another dress and a necklace worn.
-void reachStudio(SalonRun& run) {
-  run.seconds(3.5);
-  run.click("Canvas/Categories/Dress");
-  run.click("Canvas/Panels/DressBox/Dresses/Item2");
-  run.click("Canvas/Categories/Necklace");
-  run.click("Canvas/Panels/JewellerBox/Necklaces/Item2");
-  run.seconds(1);
-}
-
-// The contest at its dressing stage: a profile picture chosen, the opponent
-// found, a hairstyle worn.
-void reachContest(SalonRun& run) {
-  run.seconds(1.5);
-  run.click("Canvas/AvtarPanel/Avatar2");
-  run.seconds(0.5);
-  run.click("Canvas/AvtarPanel/Ready");
-  if (!run.waitFor("Canvas/StartPanel/Start", 15)) run.failure = "the opponent search did not end";
-  run.seconds(0.5);
-  run.click("Canvas/StartPanel/Start");
-  if (!run.waitFor("Canvas/Dressing/Categories/Hair", 10)) run.failure = "the dressing stage did not open";
-  run.seconds(1);
-  run.click("Canvas/Dressing/Categories/Hair");
-  run.click("Canvas/Dressing/Rows/HairRow/Item1");
-  run.seconds(1);
-}
-
-// The rewarded video over the fashion studio, from a little after it opens
-// (its picture zooms in, then the video plays).
-void reachStudioVideo(SalonRun& run) {
-  // From the splash, so the ads are set up as in play.
-  if (!run.waitFor("Canvas/Menu/Modes", 10)) run.failure = "the main menu did not open";
-  run.seconds(1);
-  run.click("Canvas/Menu/Modes");
-  if (!run.waitFor("Canvas/ModePanel/Mode0", 10)) run.failure = "mode selection did not open";
-  run.seconds(1);
-  run.click("Canvas/ModePanel/Mode0");
-  for (int i = 0; i < 10 * 60 && run.engine().scenes().activeSceneName() != "FashionStyle"; ++i) run.frames(1);
-  if (!run.failure.empty()) return;
-  run.seconds(3.5);
-  run.click("Canvas/Categories/Dress");
-  run.click("Canvas/Panels/DressBox/Dresses/Item4");  // opens by video
-  for (int i = 0; i < 5 * 60; ++i, run.frames(1))
-    if (engine::GameObject* close = run.engine().findByName("AdClose"); close && close->activeInHierarchy()) return;
-  run.failure = "the video did not open";
-}
-
-struct GameState {
-  const char* name;
-  const char* scene;
-  void (*reach)(SalonRun&);
-  bool consented = false;
-  const char* start = nullptr;  // the scene the run starts at, when not `scene`
-};
-
-const GameState kStates[] = {
-    {"MainMenu", "MyMainMenu", [](SalonRun& run) { run.seconds(3); }},
-    {"LevelSelection", "MyLevelSelection", [](SalonRun& run) { run.seconds(3); }},
-    {"FashionStudio", "FashionStyle", reachStudio},
-    {"ContestDressing", "UnicornContest", reachContest},
-    {"StudioRewardedVideo", "FashionStyle", reachStudioVideo, true, "MySplashScreen"},
-};
-
-std::unique_ptr<SalonRun> reachState(const GameState& s, const benchmark::State& state) {
-  auto run = std::make_unique<SalonRun>(s.start ? s.start : s.scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                                        s.consented);
-  if (run->failure.empty()) s.reach(*run);
-  if (run->failure.empty() && run->engine().scenes().activeSceneName() != s.scene)
-    run->failure = "the run is at " + run->engine().scenes().activeSceneName();
-  return run;
-}
-
-// The whole frame of a state as it plays on (what changed is rendered;
-// frames that change nothing are left as they were, and counted).
-void stateWhole(benchmark::State& state, const GameState& s) {
-  auto run = reachState(s, state);
-  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  engine::Renderer& renderer = run->renderer();
-  renderer.requestFrame();  // the first drawn frame, which makes every picture's copies, untimed
-  run->runner->frame();
-  const int64_t rendered = renderer.framesRendered();
-  const int64_t copies = renderer.scaledCopiesMade();
-  for (auto _ : state) {
-    renderer.requestFrame();
-    run->runner->frame();
-    SDL_RenderFlush(renderer.target());
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["rendered"] = static_cast<double>(renderer.framesRendered() - rendered) / n;
-  state.counters["scaled_copies"] = static_cast<double>(renderer.scaledCopiesMade() - copies) / n;
-  state.counters["copy_MB"] = static_cast<double>(renderer.copyBytes()) / 1e6;
-}
-
-// A whole render of the state each time (nothing left as it was).
-void stateDraw(benchmark::State& state, const GameState& s) {
-  auto run = reachState(s, state);
-  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  engine::Renderer& renderer = run->renderer();
-  renderer.requestFrame();
-  run->runner->frame();
-  for (auto _ : state) {
-    renderer.invalidate();
-    renderer.drawFrame();
-    SDL_RenderFlush(renderer.target());
-  }
-}
-
-void statePlain(benchmark::State& state, const GameState& s, bench::PlainPixels pixels) {
-  auto run = reachState(s, state);
-  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  bench::timePlainLoop(state, run->renderer(), pixels);
-}
-
 // ---------------------------------------------------------------- the photo
 
 size_t filesIn(const std::filesystem::path& folder) {
@@ -420,13 +194,13 @@ std::chrono::nanoseconds mainThreadCpu() {
 // them. Counted in the main thread's CPU time; capture_wall_ms and
 // panel_wall_ms are the same frames by the clock.
 void BM_Photo_MainThread(benchmark::State& state) {
-  auto run = reachState(kStates[2], state);
+  auto run = game_states::reachState(game_states::gameState("FashionStudio"), sizeOf(state));
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::GameObject* canvas = run->find("Canvas");
   ScreenShot* shot = canvas ? canvas->getComponent<ScreenShot>() : nullptr;
   if (!shot) return state.SkipWithError("no photo in the studio");
   engine::Renderer& renderer = run->renderer();
-  const std::filesystem::path pictures = run->dataDir / "Pictures";
+  const std::filesystem::path pictures = run->dataDir() / "Pictures";
   using Clock = std::chrono::steady_clock;
   Clock::duration capturingWall{}, showingWall{};
   std::chrono::nanoseconds capturing{}, showing{};
@@ -436,7 +210,7 @@ void BM_Photo_MainThread(benchmark::State& state) {
     const auto beganCpu = mainThreadCpu();
     shot->ZorivUniCornGame_TakeScreenShot();
     renderer.requestFrame();
-    run->runner->frame();
+    run->runner().frame();
     capturing += mainThreadCpu() - beganCpu;
     capturingWall += Clock::now() - began;
     state.PauseTiming();
@@ -446,7 +220,7 @@ void BM_Photo_MainThread(benchmark::State& state) {
     const auto shown = Clock::now();
     const auto shownCpu = mainThreadCpu();
     renderer.requestFrame();
-    run->runner->frame();
+    run->runner().frame();
     showing += mainThreadCpu() - shownCpu;
     showingWall += Clock::now() - shown;
     state.PauseTiming();
@@ -467,12 +241,12 @@ void BM_Photo_MainThread(benchmark::State& state) {
 // What a photo cost the main thread before: a drawn frame, the read-back,
 // the PNG encode and the decode that checks it.
 void BM_Baseline_PhotoOnMainThread(benchmark::State& state) {
-  auto run = reachState(kStates[2], state);
+  auto run = game_states::reachState(game_states::gameState("FashionStudio"), sizeOf(state));
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
   for (auto _ : state) {
     renderer.requestFrame();
-    run->runner->frame();
+    run->runner().frame();
     const std::shared_ptr<engine::Texture> shot = renderer.readScreen();
     std::vector<uint8_t> png;
     if (!shot || !engine::encodePng(*shot, png) || !engine::decodePng(png)) state.SkipWithError("no photo");
@@ -483,11 +257,11 @@ void BM_Baseline_PhotoOnMainThread(benchmark::State& state) {
 // copy) against the RGBA picture it read before (converted as it is read).
 template <auto readBack>
 void readBackOf(benchmark::State& state) {
-  auto run = reachState(kStates[2], state);
+  auto run = game_states::reachState(game_states::gameState("FashionStudio"), sizeOf(state));
   if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
   engine::Renderer& renderer = run->renderer();
   renderer.requestFrame();
-  run->runner->frame();
+  run->runner().frame();
   for (auto _ : state)
     if (!(renderer.*readBack)()) state.SkipWithError("no read-back");
 }
@@ -512,21 +286,5 @@ BENCHMARK(BM_Photo_MainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark
 BENCHMARK(BM_Baseline_PhotoOnMainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Photo_ReadBack)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PhotoReadBackRgba)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
-
-const bool kStatesRegistered = [] {
-  for (const GameState& s : kStates) {
-    const std::string name = s.name;
-    benchmark::RegisterBenchmark(("BM_State_Whole/" + name).c_str(), stateWhole, s)
-        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_State_Draw/" + name).c_str(), stateDraw, s)
-        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_Baseline_PlainSdlState/" + name).c_str(), statePlain, s, bench::PlainPixels::Native)
-        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_Baseline_PlainSdlState_Rgba32/" + name).c_str(), statePlain, s,
-                                 bench::PlainPixels::Rgba32)
-        ->Apply(bothSizes)->Unit(benchmark::kMillisecond);
-  }
-  return true;
-}();
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What part of a picture holds anything, and whether all of it is opaque:
 // the drawing backend keeps only that part of a picture (trimming its fully
-// transparent margins) and copies opaque pictures without blending.
+// transparent margins) and copies opaque pictures without blending, and the
+// opaque middle of a picture that is not (a card inside its rounded corners)
+// without blending either.
 //
 // A picture here is four bytes a pixel; `alphaByte` says which is alpha.
 #pragma once
@@ -26,5 +28,10 @@ struct PixelView {
 PixelRect contentBounds(const PixelView& picture, int alphaByte);
 // True when every pixel's alpha is 255.
 bool everyPixelOpaque(const PixelView& picture, int alphaByte);
+// A large rectangle inside `within` whose pixels are all opaque (not always
+// the largest there is): the widest opaque run of the middle row, grown up
+// and down as far as its rows stay opaque, or the same with the middle
+// column grown sideways, whichever is larger. Empty when there is none.
+PixelRect opaqueCore(const PixelView& picture, int alphaByte, PixelRect within);
 
 }  // namespace engine

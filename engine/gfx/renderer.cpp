@@ -31,9 +31,10 @@ Renderer::~Renderer() {
   textures_.reset();
 }
 
-void Renderer::setTarget(SDL_Renderer* target) {
+void Renderer::setTarget(SDL_Renderer* target, SDL_Surface* pixels) {
   textures_.reset();
   target_ = target;
+  targetPixels_ = target ? pixels : nullptr;
   keepsPixels_ = false;
   if (target_) {
     textures_ = std::make_unique<SdlTextureCache>(target_);
@@ -150,7 +151,12 @@ void Renderer::render(const SDL_Rect* area) {
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-  SdlDrawContext context(target_, *textures_, camera_);
+  // A software renderer draws into a surface: the one it was made on, or its
+  // window's (which SDL makes again after a resize, so it is asked for now).
+  SDL_Surface* pixels = targetPixels_;
+  if (!pixels && keepsPixels_)
+    if (SDL_Window* window = SDL_RenderGetWindow(target_)) pixels = SDL_GetWindowSurface(window);
+  SdlDrawContext context(target_, *textures_, camera_, pixels);
   frame_->replay(context);
   context.flush();
   if (bars || area) SDL_RenderSetClipRect(target_, nullptr);

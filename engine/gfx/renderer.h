@@ -33,6 +33,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -49,8 +50,10 @@ class Renderer : public Service {
   ~Renderer() override;
 
   // Draws into `target` from now on; null stops drawing. GPU copies made for
-  // the previous target are let go.
-  void setTarget(SDL_Renderer* target);
+  // the previous target are let go. `pixels`: the surface a software target
+  // was made on (SDL_CreateSoftwareRenderer), which some drawing then writes
+  // straight into; a window's is found by itself.
+  void setTarget(SDL_Renderer* target, SDL_Surface* pixels = nullptr);
   SDL_Renderer* target() const { return target_; }
   // Takes the target's output size again (after a window resize).
   void refreshOutputSize();
@@ -144,6 +147,7 @@ class Renderer : public Service {
   Engine& engine_;
   int stageHandler_ = 0;
   SDL_Renderer* target_ = nullptr;
+  SDL_Surface* targetPixels_ = nullptr;
   std::unique_ptr<SdlTextureCache> textures_;
   Camera camera_;
   Color background_ = kDefaultBackground;

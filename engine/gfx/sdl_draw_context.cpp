@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/gfx/direct_pixels.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/log.h"
 
@@ -15,6 +17,14 @@ Uint8 toByte(float channel) {
 }
 
 bool same(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+// A rectangle on screen: edges 0→1 and 2→3 level, 1→2 and 3→0 plumb.
+bool upright(const SDL_FPoint at[4]) {
+  return same(at[0].y, at[1].y) && same(at[1].x, at[2].x) && same(at[2].y, at[3].y) && same(at[3].x, at[0].x);
+}
+
+// An opaque middle smaller than this is not worth the extra copies.
+constexpr int64_t kCorePixels = 64 * 64;
 
 // Picture coordinates → output pixels of one quad, from three of its
 // corners; false when the quad or its picture window is degenerate.
@@ -50,8 +60,9 @@ bool rectangularWindow(const Vec2 uv[4]) {
 
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera)
-    : renderer_(renderer), textures_(textures), camera_(camera) {
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
+                               SDL_Surface* pixels)
+    : renderer_(renderer), textures_(textures), camera_(camera), pixels_(pixels) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   scales_ = textures_.scales();
@@ -72,7 +83,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
     c.uv[i] = uv.corner[i];
   }
   if (!copy) {
-    addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
+    if (!(scales_ && fillRectangle(c, color))) addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
     return;
   }
   if (copy->content.empty()) return;  // a wholly transparent picture
@@ -110,12 +121,33 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
   addTriangles(source, blend, c, color);
 }
 
+bool SdlDrawContext::fillRectangle(const Corners& c, SDL_Color color) {
+  if (!upright(c.at)) return false;
+  const float minX = std::min(c.at[0].x, c.at[1].x), maxX = std::max(c.at[0].x, c.at[1].x);
+  const float minY = std::min(c.at[0].y, c.at[3].y), maxY = std::max(c.at[0].y, c.at[3].y);
+  flush();
+  const SDL_FRect to{minX, minY, maxX - minX, maxY - minY};
+  if (pixels_ && color.a < 255) {
+    // The rectangle SDL would fill, cut as it cuts a float one.
+    const SDL_Rect area{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
+                        std::max(static_cast<int>(to.h), 1)};
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderFlush(renderer_);  // what is queued lands first
+    if (blendFill(pixels_, area, clipped ? &clip : nullptr, color)) return true;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &to);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // as the frame's drawing expects it
+  return true;
+}
+
 bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::Copy& copy, const Corners& c,
                                 SDL_Color color) {
   // Upright on screen, the window's edges along the quad's.
-  if (!same(c.at[0].y, c.at[1].y) || !same(c.at[1].x, c.at[2].x) || !same(c.at[2].y, c.at[3].y) ||
-      !same(c.at[3].x, c.at[0].x))
-    return false;
+  if (!upright(c.at)) return false;
   if (!same(c.uv[0].y, c.uv[1].y) || !same(c.uv[1].x, c.uv[2].x) || !same(c.uv[2].y, c.uv[3].y) ||
       !same(c.uv[3].x, c.uv[0].x))
     return false;
@@ -135,16 +167,28 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   const int width = static_cast<int>(shownW), height = static_cast<int>(shownH);
   if (width <= 0 || height <= 0) return false;
   SDL_Texture* source = nullptr;
-  PixelRect bounds;
-  if (width == copy.fullWidth && height == copy.fullHeight && !mirrorX && !mirrorY) {
+  PixelRect bounds, core;
+  const bool ownSize = width == copy.fullWidth && height == copy.fullHeight && !mirrorX && !mirrorY;
+  if (ownSize) {
     source = textures_.source(texture);  // shown at its own size: the copy as it is
     if (!source) return true;
     bounds = copy.content;
+    core = copy.core;
   } else {
     const SdlTextureCache::ScaledCopy* scaled = textures_.scaled(texture, width, height, mirrorX, mirrorY);
     if (!scaled) return false;
     source = scaled->texture;
     bounds = scaled->content;
+    core = scaled->core;
+  }
+  // A tinted picture is drawn from a copy with its tint worked in, once the
+  // tint holds: SDL modulates several times slower than it copies.
+  const bool opaque = copy.opaque && color.a == 255;
+  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  const SdlTextureCache::ScaledCopy* tintedCopy = nullptr;
+  if (tinted && source && pixels_) {
+    const uint32_t tint = (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
+    tintedCopy = textures_.tinted(texture, width, height, mirrorX, mirrorY, tint);
   }
   // Where the whole picture's top-left corner lands, and the part of it the
   // quad's window shows, in the scaled picture's pixels.
@@ -159,12 +203,53 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   if (ix0 >= ix1 || iy0 >= iy1) return true;  // only margin shows
 
   flush();
-  const SDL_Rect from{ix0 - bounds.x, iy0 - bounds.y, ix1 - ix0, iy1 - iy0};
-  const SDL_Rect to{left + ix0, top + iy0, ix1 - ix0, iy1 - iy0};
+  SDL_Rect clip{};
+  const bool clipped = pixels_ && SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  if (tintedCopy) {
+    // Blended into the surface from the copy with the tint worked in: the
+    // pixels SDL's modulated blend gives, at the speed of a plain one.
+    if (!tintedCopy->texture) return true;  // nothing of it shows so tinted
+    const PixelRect& in = tintedCopy->content;
+    const int tx0 = std::max(x0, in.x), tx1 = std::min(x1, in.x + in.w);
+    const int ty0 = std::max(y0, in.y), ty1 = std::min(y1, in.y + in.h);
+    if (tx0 >= tx1 || ty0 >= ty1) return true;
+    SDL_RenderFlush(renderer_);  // what is queued lands first
+    if (blendPremultiplied(pixels_, tintedCopy->texture, {tx0 - in.x, ty0 - in.y, tx1 - tx0, ty1 - ty0},
+                           {left + tx0, top + ty0}, clipped ? &clip : nullptr))
+      return true;
+  }
+  // The part x0..x1 × y0..y1 of the scaled picture, where it lands.
+  const auto put = [&](int x0, int y0, int x1, int y1, SDL_BlendMode blend) {
+    if (x0 >= x1 || y0 >= y1) return;
+    const SDL_Rect from{x0 - bounds.x, y0 - bounds.y, x1 - x0, y1 - y0};
+    const SDL_Rect to{left + x0, top + y0, x1 - x0, y1 - y0};
+    if (blend == SDL_BLENDMODE_NONE && pixels_ && color.r == 255 && color.g == 255 && color.b == 255) {
+      SDL_RenderFlush(renderer_);  // what is queued lands first
+      if (copyOpaque(pixels_, source, from, {to.x, to.y}, clipped ? &clip : nullptr)) return;
+    }
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_RenderCopy(renderer_, source, &from, &to);
+  };
   SDL_SetTextureColorMod(source, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(source, color.a);
-  SDL_SetTextureBlendMode(source, copy.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(renderer_, source, &from, &to);
+  const bool blended = !opaque;
+  const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  // Blending an opaque pixel gives the pixel itself: a large opaque middle
+  // is copied as it is, only the rim round it blended.
+  const int cx0 = std::max(ix0, core.x), cx1 = std::min(ix1, core.x + core.w);
+  const int cy0 = std::max(iy0, core.y), cy1 = std::min(iy1, core.y + core.h);
+  const int64_t coreArea = cx0 < cx1 && cy0 < cy1 ? static_cast<int64_t>(cx1 - cx0) * (cy1 - cy0) : 0;
+  if (blended && untinted && coreArea >= kCorePixels &&
+      coreArea * 4 >= static_cast<int64_t>(ix1 - ix0) * (iy1 - iy0)) {
+    put(cx0, cy0, cx1, cy1, SDL_BLENDMODE_NONE);
+    put(ix0, iy0, ix1, cy0, SDL_BLENDMODE_BLEND);  // above
+    put(ix0, cy1, ix1, iy1, SDL_BLENDMODE_BLEND);  // below
+    put(ix0, cy0, cx0, cy1, SDL_BLENDMODE_BLEND);  // left
+    put(cx1, cy0, ix1, cy1, SDL_BLENDMODE_BLEND);  // right
+  } else {
+    put(ix0, iy0, ix1, iy1, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
   // The copy took its tint with it; triangles carry theirs in the vertices.
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);

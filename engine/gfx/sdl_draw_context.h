@@ -4,12 +4,17 @@
 //
 // Pictures are drawn from the cache's trimmed copies: the quad shrinks to
 // the part of the picture that holds anything. Opaque pictures drawn
-// without transparency are copied without blending.
+// without transparency are copied without blending, and so is the opaque
+// middle of one that is not, when it is copied pixel for pixel (below).
+// On a software renderer an upright filled quad is one filled rectangle,
+// not two filled triangles.
 //
 // On a software renderer an upright quad (a rectangle on screen, the
 // picture neither turned nor sheared) is copied from the picture scaled to
 // that very size, pixel for pixel, once the cache has that copy; until then,
-// and for every other quad, the picture is stretched as it is drawn.
+// and for every other quad, the picture is stretched as it is drawn. A
+// tinted picture copied so is copied from a copy with its tint worked in,
+// once the tint has held for a frame.
 //
 // SDL's software renderer copies two triangles that share the top-left to
 // bottom-right diagonal of an upright rectangle as a rectangle blit, which
@@ -31,7 +36,10 @@ namespace engine {
 
 class SdlDrawContext final : public DrawContext {
  public:
-  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera);
+  // `pixels`: the surface a software renderer draws into, when known; a
+  // translucent filled rectangle is then blended straight into it.
+  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
+                 SDL_Surface* pixels = nullptr);
 
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
   // Sends what is batched; call before anything else draws or reads back.
@@ -44,11 +52,15 @@ class SdlDrawContext final : public DrawContext {
     Vec2 uv[4];
   };
   bool copyScaled(const Texture& texture, const SdlTextureCache::Copy& copy, const Corners& c, SDL_Color color);
+  // An upright filled quad as one filled rectangle (a veil over the screen);
+  // false for any other.
+  bool fillRectangle(const Corners& c, SDL_Color color);
   void addTriangles(SDL_Texture* texture, SDL_BlendMode blend, const Corners& c, SDL_Color color);
 
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
   const Camera& camera_;
+  SDL_Surface* pixels_;
   bool software_ = false;
   bool scales_ = false;
   SDL_Texture* batchTexture_ = nullptr;

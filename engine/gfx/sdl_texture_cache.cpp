@@ -16,6 +16,24 @@ namespace {
 constexpr Uint32 kCopyFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kAlphaByte = 3;  // in RGBA bytes and in ARGB8888 words alike (little-endian)
 constexpr int kLargestScaledSide = 8192;
+constexpr uint32_t kUntinted = 0xffffffff;
+
+// A pixel as SDL's modulated blend takes it, RGBA tint: each channel and
+// alpha times the tint's over 255, then the colour times that alpha over
+// 255 (rounding down each time, as its blitter does), kept premultiplied.
+void modulate(SDL_Surface* surface, uint32_t tint) {
+  const uint32_t r = tint >> 24, g = (tint >> 16) & 0xff, b = (tint >> 8) & 0xff, a = tint & 0xff;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const uint32_t p = row[x];  // ARGB8888
+      const uint32_t pa = (p >> 24) * a / 255;
+      uint32_t pr = ((p >> 16) & 0xff) * r / 255, pg = ((p >> 8) & 0xff) * g / 255, pb = (p & 0xff) * b / 255;
+      if (pa < 255) pr = pr * pa / 255, pg = pg * pa / 255, pb = pb * pa / 255;
+      row[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+    }
+  }
+}
 
 std::string describe(const Texture& texture) {
   return std::to_string(texture.width()) + "x" + std::to_string(texture.height()) + " picture";
@@ -56,6 +74,7 @@ void SdlTextureCache::upload(const Texture& texture, Entry& entry) {
   copy.fullWidth = texture.width();
   copy.fullHeight = texture.height();
   copy.opaque = !plain_ && content == all && everyPixelOpaque(whole, kAlphaByte);
+  copy.core = plain_ || copy.opaque ? PixelRect{} : opaqueCore(whole, kAlphaByte, content);
   if (copy.texture && (content.w != copy.content.w || content.h != copy.content.h)) {
     SDL_DestroyTexture(copy.texture);
     copy.texture = nullptr;
@@ -134,16 +153,16 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
   if (found == entry.scaled.end()) {
     // A picture's first size is made at once: most pictures keep it.
     if (entry.scaled.empty()) {
-      entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_, frame_});
+      entry.scaled.push_back(asked(width, height, mirrorX, mirrorY));
       return makeScaled(texture, entry, entry.scaled.back()) ? &entry.scaled.back().copy : nullptr;
     }
     if (entry.scaled.size() >= kScaledSizesKept) {
       auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(),
                                      [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
-      if (oldest->copy.texture) SDL_DestroyTexture(oldest->copy.texture);
+      release(*oldest);
       entry.scaled.erase(oldest);
     }
-    entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_, frame_});
+    entry.scaled.push_back(asked(width, height, mirrorX, mirrorY));
     return nullptr;
   }
   Scaled& s = *found;
@@ -161,6 +180,74 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
 // stretch, of the whole picture, margins included), so the copy holds the
 // very pixels a stretched drawing would; then trimmed and mirrored.
 bool SdlTextureCache::makeScaled(const Texture& texture, Entry& entry, Scaled& scaled) {
+  ScaledCopy made;
+  if (!makeCopy(texture, entry, scaled, kUntinted, made)) return false;
+  scaled.copy = made;
+  scaled.empty = !made.texture;  // shown that small, nothing of it is left
+  if (made.texture) ++scaledMade_;
+  return true;
+}
+
+const SdlTextureCache::ScaledCopy* SdlTextureCache::tinted(const Texture& texture, int width, int height, bool mirrorX,
+                                                           bool mirrorY, uint32_t tint) {
+  auto it = entries_.find(texture.serial());
+  if (it == entries_.end() || it->second.failed) return nullptr;
+  Entry& entry = it->second;
+  auto found = std::find_if(entry.scaled.begin(), entry.scaled.end(), [&](const Scaled& s) {
+    return s.width == width && s.height == height && s.mirrorX == mirrorX && s.mirrorY == mirrorY;
+  });
+  // At its own size a picture is drawn from its copy at source size: its
+  // tinted copy gets an entry of its own.
+  const bool ownSize = width == entry.copy.fullWidth && height == entry.copy.fullHeight && !mirrorX && !mirrorY;
+  if (found == entry.scaled.end() && ownSize && scales() && !entry.copy.content.empty()) {
+    if (entry.scaled.size() >= kScaledSizesKept) return nullptr;  // room for sizes first
+    entry.scaled.push_back(asked(width, height, mirrorX, mirrorY));
+    found = std::prev(entry.scaled.end());
+  }
+  if (found == entry.scaled.end() || !(found->copy.texture || ownSize)) return nullptr;
+  Scaled& s = *found;
+  s.lastUsed = frame_;
+  if (s.tint == tint && s.tintMade) return &s.tinted;
+  if (s.tint != tint || s.tintAsked < frame_ - 1) s.tintSteadyFrom = frame_;  // another tint, or a gap
+  if (s.tint != tint) {
+    if (s.tinted.texture) SDL_DestroyTexture(s.tinted.texture);
+    s.tinted = {};
+    s.tintMade = s.tintFailed = false;
+  }
+  s.tint = tint;
+  s.tintAsked = frame_;
+  if (s.tintFailed || frame_ - s.tintSteadyFrom + 1 < kSteadyFramesForSmallCopy) return nullptr;
+  ScaledCopy made;
+  if (!makeCopy(texture, entry, s, tint, made)) {
+    s.tintFailed = true;  // modulated from now on, and not asked for again
+    return nullptr;
+  }
+  s.tinted = made;
+  s.tintMade = true;
+  ++scaledMade_;
+  return &s.tinted;
+}
+
+SdlTextureCache::Scaled SdlTextureCache::asked(int width, int height, bool mirrorX, bool mirrorY) const {
+  Scaled s;
+  s.width = width;
+  s.height = height;
+  s.mirrorX = mirrorX;
+  s.mirrorY = mirrorY;
+  s.lastUsed = s.steadyFrom = frame_;
+  return s;
+}
+
+void SdlTextureCache::release(Scaled& scaled) {
+  if (scaled.copy.texture) SDL_DestroyTexture(scaled.copy.texture);
+  if (scaled.tinted.texture) SDL_DestroyTexture(scaled.tinted.texture);
+  scaled.copy = {};
+  scaled.tinted = {};
+  scaled.tintMade = false;
+}
+
+bool SdlTextureCache::makeCopy(const Texture& texture, Entry& entry, const Scaled& scaled, uint32_t tint,
+                               ScaledCopy& out) {
   const Copy& copy = entry.copy;
   SDL_Texture* from = source(texture);
   if (!from) return false;
@@ -183,13 +270,18 @@ bool SdlTextureCache::makeScaled(const Texture& texture, Entry& entry, Scaled& s
                 static_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * fromPitch,
                 static_cast<size_t>(copy.content.w) * 4);
   SDL_UnlockTexture(from);
-  if (SDL_SoftStretchLinear(whole, nullptr, stretched, nullptr) != 0) return done(false);
+  // At its own size (a tinted copy) the picture is as it is.
+  SDL_Surface* shownAt = whole;
+  if (scaled.width != copy.fullWidth || scaled.height != copy.fullHeight) {
+    if (SDL_SoftStretchLinear(whole, nullptr, stretched, nullptr) != 0) return done(false);
+    shownAt = stretched;
+  }
+  if (tint != kUntinted) modulate(shownAt, tint);
 
-  const PixelView view{static_cast<const uint8_t*>(stretched->pixels), stretched->w, stretched->h, stretched->pitch};
+  const PixelView view{static_cast<const uint8_t*>(shownAt->pixels), shownAt->w, shownAt->h, shownAt->pitch};
   const PixelRect bounds = contentBounds(view, kAlphaByte);
   if (bounds.empty()) {
-    scaled.copy = {nullptr, {}};
-    scaled.empty = true;  // shown that small, nothing of it is left
+    out = {nullptr, {}, {}};
     return done(true);
   }
   made = SDL_CreateTexture(renderer_, kCopyFormat, SDL_TEXTUREACCESS_STREAMING, bounds.w, bounds.h);
@@ -208,10 +300,12 @@ bool SdlTextureCache::makeScaled(const Texture& texture, Entry& entry, Scaled& s
   }
   SDL_UnlockTexture(made);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  const PixelRect shown{scaled.mirrorX ? scaled.width - bounds.x - bounds.w : bounds.x,
-                        scaled.mirrorY ? scaled.height - bounds.y - bounds.h : bounds.y, bounds.w, bounds.h};
-  scaled.copy = {made, shown};
-  ++scaledMade_;
+  const auto mirrored = [&](const PixelRect& r) {
+    return PixelRect{scaled.mirrorX ? scaled.width - r.x - r.w : r.x, scaled.mirrorY ? scaled.height - r.y - r.h : r.y,
+                     r.w, r.h};
+  };
+  const PixelRect core = opaqueCore(view, kAlphaByte, bounds);
+  out = {made, mirrored(bounds), core.empty() ? PixelRect{} : mirrored(core)};
   return done(true);
 }
 
@@ -222,8 +316,7 @@ void SdlTextureCache::setPlain(bool plain) {
 }
 
 void SdlTextureCache::dropScaled(Entry& entry) {
-  for (Scaled& s : entry.scaled)
-    if (s.copy.texture) SDL_DestroyTexture(s.copy.texture);
+  for (Scaled& s : entry.scaled) release(s);
   entry.scaled.clear();
 }
 
@@ -239,9 +332,9 @@ void SdlTextureCache::endFrame() {
       it = entries_.erase(it);
       continue;
     }
-    std::erase_if(e.scaled, [&](const Scaled& s) {
+    std::erase_if(e.scaled, [&](Scaled& s) {
       if (frame_ - s.lastUsed <= kScaledFramesKeptUnused) return false;
-      if (s.copy.texture) SDL_DestroyTexture(s.copy.texture);
+      release(s);
       return true;
     });
     // Drawn only from its scaled copies for a while: the copy at source size
@@ -272,8 +365,10 @@ size_t SdlTextureCache::bytesHeld() const {
   size_t bytes = 0;
   for (const auto& [serial, e] : entries_) {
     if (e.copy.texture) bytes += static_cast<size_t>(e.copy.content.w) * e.copy.content.h * 4;
-    for (const Scaled& s : e.scaled)
+    for (const Scaled& s : e.scaled) {
       if (s.copy.texture) bytes += static_cast<size_t>(s.copy.content.w) * s.copy.content.h * 4;
+      if (s.tinted.texture) bytes += static_cast<size_t>(s.tinted.content.w) * s.tinted.content.h * 4;
+    }
   }
   return bytes;
 }

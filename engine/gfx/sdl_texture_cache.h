@@ -20,6 +20,8 @@
 // picture read from a file are let go once its copy is made (software
 // copies are themselves the source of its scaled copies), and a software
 // copy at source size that for a while has only fed scaled ones goes too.
+// Each copy notes an opaque rectangle of its picture (`core`), which may be
+// copied without blending though the rest of the picture is blended.
 #pragma once
 
 #include <cstddef>
@@ -52,11 +54,13 @@ class SdlTextureCache {
     int fullWidth = 0, fullHeight = 0;
     PixelRect content;  // where the copy sits in the whole picture
     bool opaque = false;
+    PixelRect core;  // an opaque part of a picture that is not (opaqueCore), in the whole picture
   };
   // A picture scaled to a shown size.
   struct ScaledCopy {
     SDL_Texture* texture = nullptr;  // null when nothing shows at that size
     PixelRect content;  // where the copy sits in the scaled, mirrored picture
+    PixelRect core;     // an opaque part of it, in the same pixels
   };
 
   // Null (logged once per revision) when the picture cannot be uploaded.
@@ -67,6 +71,15 @@ class SdlTextureCache {
   // The copy of `texture` shown at `width` × `height`, mirrored as asked;
   // null while that size is new (see above) or when scaling is off.
   const ScaledCopy* scaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
+  // That copy with `tint` (colour and alpha) worked into its pixels the way
+  // SDL's modulated blend works them, and its colour multiplied by its
+  // alpha, for blendPremultiplied (engine/gfx/direct_pixels.h), which draws
+  // it as SDL draws the modulated copy, several times faster; never for
+  // SDL to draw. After `scaled` gave the untinted copy. Null until the same
+  // tint was asked for on two drawn frames in a row (a fading or flashing
+  // tint keeps modulating); one tint is kept a size.
+  const ScaledCopy* tinted(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY, uint32_t tint);
+
   bool scales() const { return software_ && !plain_; }
   // Plain copies: whole pictures, untrimmed, always blended, never scaled.
   // Switching lets go of every copy.
@@ -106,6 +119,10 @@ class SdlTextureCache {
     int64_t lastUsed = 0;
     int64_t steadyFrom = 0;  // the first of the frames in a row that asked for it
     bool empty = false;  // made, and nothing of the picture shows at that size
+    uint32_t tint = 0xffffffff;  // RGBA, of `tinted` or of the tint asked for lately
+    ScaledCopy tinted;
+    bool tintMade = false, tintFailed = false;
+    int64_t tintAsked = -1, tintSteadyFrom = 0;
   };
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -121,6 +138,11 @@ class SdlTextureCache {
   // The copy at source size from the picture's pixels.
   void fill(const Texture& texture, Entry& entry);
   bool makeScaled(const Texture& texture, Entry& entry, Scaled& scaled);
+  // Into `out`: the picture at the size of `scaled`, modulated by `tint`.
+  bool makeCopy(const Texture& texture, Entry& entry, const Scaled& scaled, uint32_t tint, ScaledCopy& out);
+  static void release(Scaled& scaled);
+  // A size just asked for, not made yet.
+  Scaled asked(int width, int height, bool mirrorX, bool mirrorY) const;
   void dropScaled(Entry& entry);
 
   SDL_Renderer* renderer_;

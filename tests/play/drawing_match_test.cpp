@@ -1,8 +1,9 @@
 // The default drawing takes short cuts (pictures scaled once to their size on
 // screen, trimmed of their transparent margins, opaque ones copied without
 // blending, unchanged frames left as they were); the plain drawing takes
-// none. On the same state of each main screen, at several output sizes, the
-// two must show the same picture. Each case prints how far apart they are;
+// none. On every state of the game (tests/support/game_states.h, the list
+// the benchmarks time), at the sizes the speed goals are set at, and on the
+// main screens at odd sizes too, the two must show the same picture. Each case prints how far apart they are;
 // when they do not match, both pictures and a map of where they differ are
 // written to a temporary folder whose path is printed.
 //
@@ -28,12 +29,10 @@
 #include "engine/gfx/texture.h"
 #include "engine/gfx/ui/image.h"
 #include "engine/runner/runner.h"
-#include "game/core/game_manager.h"
 #include "game/game_types.h"
-#include "game/salon/treatment_steps.h"
 #include "game/salon/salon_level_screen.h"
-#include "tests/support/accepted_consent.h"
 #include "tests/support/drawing_match.h"
+#include "tests/support/game_states.h"
 #include "tests/support/picture_difference.h"
 #include "tests/support/test_host.h"
 
@@ -50,246 +49,42 @@ using testing_support::PictureDifference;
 // cut short or drawn in the wrong order changes whole areas, even when each
 // picture may be a pixel off: that is what the second figure counts.
 using testing_support::kDifferingLevels;
-
-constexpr uint64_t kSeed = 7;
-constexpr int kFps = 60;
-// While a screen is reached, every so many frames are drawn the default way,
-// as in play, so its kept copies (pre-scaled pictures) are those of earlier
-// frames and must have followed what changed since.
-constexpr int kDrawEvery = 8;
-
-bool matches(const PictureDifference& d) { return testing_support::drawingsMatch(d); }
-
-// A headless run of the game's own content from one scene, drawing into an
-// off-screen surface of the given size.
-class ScreenRun {
- public:
-  // `consented`: the first start's prompt was accepted, so ads are asked for.
-  ScreenRun(const std::string& scene, int width, int height, bool consented = false)
-      : dataDir_(testing_support::uniqueTempDir("drawing-match")), previousContent_(engine::contentRoot()) {
-    if (consented) testing_support::writeAcceptedConsent(dataDir_);
-    engine::RunOptions o;
-    o.headless = true;
-    o.fps = kFps;
-    o.seed = kSeed;
-    o.scene = scene;  // without it a fresh data folder starts at the consent prompt
-    o.dataDir = dataDir_.string();
-    o.picturesDir = (dataDir_ / "Pictures").string();
-    o.content = (fs::path(SALON_SOURCE_DIR) / "content").string();
-    o.windowWidth = width;
-    o.windowHeight = height;
-    engine::GameSetup setup;
-    setup.gameId = "snip-and-style-tests";
-    setup.registerTypes = registerGameTypes;
-    setup.makeFrontend = [](const engine::RunOptions&) { return std::make_unique<engine::SdlFrontend>(); };
-    runner_ = std::make_unique<engine::Runner>(o, std::move(setup));
-    if (!runner_->start()) failure = "the scene " + scene + " did not load";
-    else if (!frontend()) failure = "the run has no drawing frontend";
-  }
-  ~ScreenRun() {
-    runner_.reset();
-    engine::setContentRoot(previousContent_);
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
-  }
-
-  engine::Runner& runner() { return *runner_; }
-  engine::Engine& engine() { return runner_->engine(); }
-  engine::Renderer& renderer() { return engine().service<engine::Renderer>(); }
-  engine::SdlFrontend* frontend() { return dynamic_cast<engine::SdlFrontend*>(runner_->frontend()); }
-  std::string sceneName() { return engine().scenes().activeSceneName(); }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (engine().frame() % kDrawEvery == 0) renderer().requestFrame();
-      runner_->frame();
-    }
-  }
-  void seconds(double s) { frames(static_cast<int>(s * kFps + 0.5)); }
-  // Frames until the object is shown; false after `most` seconds.
-  bool waitFor(const std::string& path, double most) {
-    for (int i = 0; i < most * kFps; ++i) {
-      if (engine::GameObject* o = find(path); o && o->activeInHierarchy()) return true;
-      frames(1);
-    }
-    return false;
-  }
-
-  engine::GameObject* find(const std::string& path) { return engine().activeScene().find(path); }
-  engine::Vec2 pointOf(const std::string& path) {
-    engine::GameObject* o = find(path);
-    if (!o) {
-      if (failure.empty()) failure = "no object " + path;
-      return {};
-    }
-    return runner_->pointer().screenPointOf(*o);
-  }
-  void click(const std::string& path) {
-    const engine::Vec2 at = pointOf(path);
-    if (!failure.empty()) return;
-    press(at);
-    release();
-  }
-  void press(engine::Vec2 at) {
-    runner_->pointer().press(at);
-    frames(1);
-  }
-  void release() {
-    runner_->pointer().release(runner_->pointer().screenPosition());
-    frames(1);
-  }
-  // The finger glides there over a few frames, as a player's would.
-  void glide(engine::Vec2 to) {
-    const engine::Vec2 from = runner_->pointer().screenPosition();
-    for (int i = 1; i <= 4; ++i) {
-      runner_->pointer().move(from + (to - from) * (i / 4.0f));
-      frames(1);
-    }
-  }
-
-  std::string failure;  // set when the run did not reach the state to compare
-
- private:
-  fs::path dataDir_;
-  fs::path previousContent_;
-  std::unique_ptr<engine::Runner> runner_;
-};
-
-// ---------------------------------------------------------------- the screens
-
-struct GameScreen {
-  const char* name;   // in the test's name
-  const char* scene;
-  std::function<void(ScreenRun&)> reach;  // from the first frame; sets failure when it cannot
-  const char* start = nullptr;  // the scene the run starts at, with the prompt accepted; else `scene`, fresh
-};
-
-// The last wash-and-dry level in the middle of its shower step: every foam
-// spot lathered, the shower held over her head with its water running.
-void reachShower(ScreenRun& run) {
-  const std::string level = "Level3";
-  GameManager::Instance().selectedLevel = 2;
-  run.seconds(200.0 / kFps);  // the instruction is typed
-  run.click("LevelScreen/Canvas/InstructionPanel/Play");
-  const engine::Vec2 rest = engine::worldToReference({620, -160});
-  const engine::Vec2 head = engine::worldToReference({0, 30});
-  run.glide(rest);
-  run.frames(2);
-
-  run.press(rest);  // the shampoo
-  for (int i = 1; run.find(level + "/Foam/P" + std::to_string(i) + "/Soap"); ++i)
-    run.glide(run.pointOf(level + "/Foam/P" + std::to_string(i) + "/Soap"));
-  run.glide(rest);
-  run.release();
-  run.frames(60);
-
-  run.press(rest);  // the shower
-  run.glide(run.pointOf(level + "/Foam/P1/Soap"));
-  run.glide(head);
-  run.frames(90);  // the water fills the air
-
-  engine::GameObject* levelObject = run.find(level);
-  auto* steps = levelObject ? levelObject->getComponent<TreatmentSteps>() : nullptr;
-  const bool atShower = steps && steps->currentStep == 1 && steps->steps.size() > 1 && steps->steps[1].tool &&
-                       steps->steps[1].tool->activeInHierarchy();
-  if (!atShower) run.failure = "the level is not at its shower step";
-  if (engine::GameObject* screen = run.find("LevelScreen/Controller"))
-    if (auto* controller = screen->getComponent<ZEM_GameController>()) controller->timerPaused = true;
-}
-
-// The fashion studio past its intro, dressed a little: another dress and a
-// necklace worn (each box closes again once she wears what she picked).
-void reachStudio(ScreenRun& run) {
-  run.seconds(3.5);
-  run.click("Canvas/Categories/Dress");
-  run.click("Canvas/Panels/DressBox/Dresses/Item2");
-  run.click("Canvas/Categories/Necklace");
-  run.click("Canvas/Panels/JewellerBox/Necklaces/Item2");
-  run.seconds(1);
-  engine::GameObject* necklace = run.find("Canvas/Model/Necklace");
-  if (run.failure.empty() && !(necklace && necklace->activeInHierarchy())) run.failure = "the necklace is not worn";
-}
-
-// The contest at its dressing stage: a profile picture chosen, the opponent
-// found, a hairstyle worn.
-void reachContest(ScreenRun& run) {
-  run.seconds(1.5);
-  run.click("Canvas/AvtarPanel/Avatar2");
-  run.seconds(0.5);
-  run.click("Canvas/AvtarPanel/Ready");
-  if (!run.waitFor("Canvas/StartPanel/Start", 15)) {
-    run.failure = "the opponent search did not end";
-    return;
-  }
-  run.seconds(0.5);
-  run.click("Canvas/StartPanel/Start");
-  if (!run.waitFor("Canvas/Dressing/Categories/Hair", 10)) {
-    run.failure = "the dressing stage did not open";
-    return;
-  }
-  run.seconds(1);
-  run.click("Canvas/Dressing/Categories/Hair");
-  run.click("Canvas/Dressing/Rows/HairRow/Item1");
-  run.seconds(1);
-}
-
-// The rewarded video of a video-locked dress over the fashion studio, its
-// picture zooming, reached from the splash so the ads are set up as in play.
-void reachStudioVideo(ScreenRun& run) {
-  if (!run.waitFor("Canvas/Menu/Modes", 10)) {
-    run.failure = "the main menu did not open";
-    return;
-  }
-  run.seconds(1);
-  run.click("Canvas/Menu/Modes");
-  if (!run.waitFor("Canvas/ModePanel/Mode0", 10)) {
-    run.failure = "mode selection did not open";
-    return;
-  }
-  run.seconds(1);
-  run.click("Canvas/ModePanel/Mode0");
-  for (int i = 0; i < 10 * kFps && run.sceneName() != "FashionStyle"; ++i) run.frames(1);
-  run.seconds(3.5);
-  run.click("Canvas/Categories/Dress");
-  run.click("Canvas/Panels/DressBox/Dresses/Item4");  // opens by video
-  for (int i = 0; i < 5 * kFps; ++i, run.frames(1))
-    if (engine::GameObject* close = run.engine().findByName("AdClose"); close && close->activeInHierarchy()) {
-      run.seconds(1);  // well into its zoom
-      return;
-    }
-  run.failure = "the video did not open";
-}
-
-const GameScreen kScreens[] = {
-    {"Splash", "MySplashScreen", [](ScreenRun& run) { run.seconds(1); }},  // its bar half full; it leaves at 2 s
-    {"MainMenu", "MyMainMenu", [](ScreenRun& run) { run.seconds(3); }},
-    {"LevelSelection", "MyLevelSelection", [](ScreenRun& run) { run.seconds(3); }},
-    {"SalonShower", "SalonMode1", reachShower},
-    {"FashionStudio", "FashionStyle", reachStudio},
-    {"ContestDressing", "UnicornContest", reachContest},
-    {"StudioRewardedVideo", "FashionStyle", reachStudioVideo, "MySplashScreen"},
-};
-
-void PrintTo(const GameScreen& screen, std::ostream* out) { *out << screen.name; }
+using game_states::GameState;
+using game_states::StateRun;
 
 struct OutputSize {
   int width, height;
 };
 void PrintTo(OutputSize size, std::ostream* out) { *out << size.width << " x " << size.height; }
-const OutputSize kSizes[] = {
-    {1280, 720},   // everything scaled down
-    {1920, 1080},  // the reference size
-    {1366, 768},   // a scale that is no simple fraction
-    {1024, 768},   // black bars above and below
-};
+// The sizes the speed goals are set at: everything scaled down, and the
+// reference size.
+const OutputSize kGoalSizes[] = {{1280, 720}, {1920, 1080}};
+// And for the main screens: a scale that is no simple fraction, and black
+// bars above and below.
+const OutputSize kOddSizes[] = {{1366, 768}, {1024, 768}};
+const char* const kMainScreens[] = {"Splash",        "MainMenu",        "LevelSelection",     "SalonShower",
+                                    "FashionStudio", "ContestDressing", "StudioRewardedVideo"};
 
-// Reaches the screen in a fresh run; its failure says where it went wrong.
-std::unique_ptr<ScreenRun> reach(const GameScreen& screen, OutputSize size) {
-  auto run = std::make_unique<ScreenRun>(screen.start ? screen.start : screen.scene, size.width, size.height,
-                                         screen.start != nullptr);
-  if (run->failure.empty()) screen.reach(*run);
-  if (run->failure.empty() && run->sceneName() != screen.scene)
-    run->failure = "the run is at " + run->sceneName() + ", not " + screen.scene;
+const std::vector<GameState>& mainScreens() {
+  static const std::vector<GameState> states = [] {
+    std::vector<GameState> s;
+    for (const char* name : kMainScreens) s.push_back(game_states::gameState(name));
+    return s;
+  }();
+  return states;
+}
+
+bool matches(const PictureDifference& d) { return testing_support::drawingsMatch(d); }
+
+constexpr int kFps = StateRun::kFps;
+
+game_states::StateRunOptions optionsAt(OutputSize size) {
+  return {.width = size.width, .height = size.height, .content = (fs::path(SALON_SOURCE_DIR) / "content").string()};
+}
+
+// Reaches the state in a fresh run; its failure says where it went wrong.
+std::unique_ptr<StateRun> reach(const GameState& state, OutputSize size) {
+  std::unique_ptr<StateRun> run = game_states::reachState(state, optionsAt(size));
   // The frame before the comparison is drawn, the default way.
   if (run->failure.empty()) {
     run->renderer().requestFrame();
@@ -338,12 +133,12 @@ std::string sizeName(OutputSize size) { return std::to_string(size.width) + "x" 
 
 // ---------------------------------------------------------------- plain and default alike
 
-class DrawingMatch : public ::testing::TestWithParam<std::tuple<GameScreen, OutputSize>> {};
+class DrawingMatch : public ::testing::TestWithParam<std::tuple<GameState, OutputSize>> {};
 
 TEST_P(DrawingMatch, DefaultDrawingShowsThePlainPicture) {
   const auto& [screen, size] = GetParam();
-  const std::string name = std::string(screen.name) + "_" + sizeName(size);
-  const std::unique_ptr<ScreenRun> run = reach(screen, size);
+  const std::string name = screen.name + "_" + sizeName(size);
+  const std::unique_ptr<StateRun> run = reach(screen, size);
   ASSERT_EQ(run->failure, "");
 
   std::string failure;
@@ -363,12 +158,19 @@ TEST_P(DrawingMatch, DefaultDrawingShowsThePlainPicture) {
   EXPECT_TRUE(matches(d)) << name << ": " << d.text() << "; " << keepPictures(name, {"plain", *plain}, {"default", *fast});
 }
 
+std::string caseName(const ::testing::TestParamInfo<std::tuple<GameState, OutputSize>>& info) {
+  return std::get<0>(info.param).name + "_" + sizeName(std::get<1>(info.param));
+}
+
+// Every state of the game at the sizes the speed goals are set at; the main
+// screens at the odd sizes too.
 INSTANTIATE_TEST_SUITE_P(GameScreens, DrawingMatch,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kSizes)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  sizeName(std::get<1>(info.param));
-                         });
+                         ::testing::Combine(::testing::ValuesIn(game_states::gameStates()),
+                                            ::testing::ValuesIn(kGoalSizes)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(GameScreensOddSizes, DrawingMatch,
+                         ::testing::Combine(::testing::ValuesIn(mainScreens()), ::testing::ValuesIn(kOddSizes)),
+                         caseName);
 
 // ---------------------------------------------------------------- nothing decoded twice
 
@@ -377,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(GameScreens, DrawingMatch,
 // animation or a button swaps in and out stays loaded for the scene. (The
 // splash screen leaves by itself too soon to play on; a screen reached
 // through other scenes is held to it from when it was reached.)
-class DecodesOnce : public ::testing::TestWithParam<GameScreen> {};
+class DecodesOnce : public ::testing::TestWithParam<GameState> {};
 
 TEST_P(DecodesOnce, NoPictureIsReadAgainWhileTheScreenPlays) {
-  const GameScreen& screen = GetParam();
-  const std::unique_ptr<ScreenRun> run = reach(screen, {1280, 720});
+  const GameState& screen = GetParam();
+  const std::unique_ptr<StateRun> run = reach(screen, {1280, 720});
   ASSERT_EQ(run->failure, "");
   const std::map<fs::path, int64_t> reached = engine::Texture::fileDecodes();
   for (int i = 0; i < 4 * kFps; ++i) {
@@ -391,22 +193,24 @@ TEST_P(DecodesOnce, NoPictureIsReadAgainWhileTheScreenPlays) {
   ASSERT_EQ(run->sceneName(), screen.scene);
   for (const auto& [file, decodes] : engine::Texture::fileDecodes()) {
     // A run through several scenes reads a picture once in each.
-    if (!screen.start) EXPECT_LE(decodes, 1) << file.string();
+    if (screen.start.empty()) {
+      EXPECT_LE(decodes, 1) << file.string();
+    }
     const auto before = reached.find(file);
     EXPECT_LE(decodes - (before == reached.end() ? 0 : before->second), before == reached.end() ? 1 : 0)
         << file.string() << " read again while the screen played on";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScreens, DecodesOnce, ::testing::ValuesIn(std::begin(kScreens) + 1, std::end(kScreens)),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameScreens, DecodesOnce, ::testing::ValuesIn(mainScreens().begin() + 1, mainScreens().end()),
+                         [](const auto& info) { return info.param.name; });
 
 // A level restarted in the same room reads none of its pictures from their
 // files again: the old scene's stay loaded until the new one took them over.
 TEST(DecodesOnceAcrossARestart, ARestartedLevelReadsNoPictureAgain) {
-  ScreenRun run("SalonMode1", 1280, 720);
+  StateRun run("SalonMode1", optionsAt({1280, 720}));
   ASSERT_EQ(run.failure, "");
-  reachShower(run);
+  game_states::gameState("SalonShower").reach(run);
   ASSERT_EQ(run.failure, "");
   run.renderer().requestFrame();
   run.runner().frame();
@@ -423,17 +227,13 @@ TEST(DecodesOnceAcrossARestart, ARestartedLevelReadsNoPictureAgain) {
   }
   for (const auto& [file, decodes] : engine::Texture::fileDecodes()) {
     const auto was = before.find(file);
-    if (was != before.end()) EXPECT_EQ(decodes, was->second) << file.string() << " read again";
+    if (was != before.end()) {
+      EXPECT_EQ(decodes, was->second) << file.string() << " read again";
+    }
   }
 }
 
 // ---------------------------------------------------------------- the comparison can fail
-
-const GameScreen& screenNamed(const std::string& name) {
-  for (const GameScreen& s : kScreens)
-    if (s.name == name) return s;
-  throw std::logic_error("no screen " + name);
-}
 
 struct Spoiler {
   const char* what;
@@ -455,7 +255,7 @@ TEST(DrawingMatchControl, ASpoiledPictureDoesNotMatch) {
     for (const bool secondPlain : {true, false}) {
       const std::string what = std::string("badge ") + s.what + (secondPlain ? ", plain" : ", default");
       SCOPED_TRACE(what);
-      const std::unique_ptr<ScreenRun> run = reach(screenNamed("MainMenu"), {1920, 1080});
+      const std::unique_ptr<StateRun> run = reach(game_states::gameState("MainMenu"), {1920, 1080});
       ASSERT_EQ(run->failure, "");
       engine::GameObject* badge = run->find("Canvas/Menu/Badge");
       ASSERT_TRUE(badge && badge->activeInHierarchy());
@@ -477,9 +277,9 @@ TEST(DrawingMatchControl, ASpoiledPictureDoesNotMatch) {
 // ---------------------------------------------------------------- frames read back through the runner
 
 // The frame drawn in the coming step, as a headless screenshot takes it.
-std::shared_ptr<engine::Texture> readThroughRunner(ScreenRun& run) {
+std::shared_ptr<engine::Texture> readThroughRunner(StateRun& run) {
   std::shared_ptr<engine::Texture> frame;
-  run.frontend()->readNextFrame([&](std::shared_ptr<engine::Texture> drawn) { frame = std::move(drawn); });
+  dynamic_cast<engine::SdlFrontend&>(*run.runner().frontend()).readNextFrame([&](std::shared_ptr<engine::Texture> drawn) { frame = std::move(drawn); });
   run.runner().frame();
   return frame;
 }
@@ -509,7 +309,7 @@ TEST(DrawingMatchNextFrame, ReadBackShowsTheFrameAsItIs) {
   };
   for (const BetweenFrames& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::unique_ptr<ScreenRun> run = reach(screenNamed("LevelSelection"), {1280, 720});
+    const std::unique_ptr<StateRun> run = reach(game_states::gameState("LevelSelection"), {1280, 720});
     ASSERT_EQ(run->failure, "");
     const std::shared_ptr<engine::Texture> first = readThroughRunner(*run);
     ASSERT_TRUE(first);

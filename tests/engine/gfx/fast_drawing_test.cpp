@@ -133,6 +133,34 @@ TEST(PictureContent, TheContentIsWhatIsNotFullyTransparent) {
   EXPECT_TRUE(everyPixelOpaque({full.pixels(), 3, 3, 12}, 3));
 }
 
+// The opaque middle a blended picture is copied by without blending: all
+// of it opaque, and as large as the picture's shape allows.
+TEST(PictureContent, TheOpaqueCoreHoldsOnlyOpaquePixels) {
+  struct Case {
+    const char* name;
+    std::function<float(int x, int y)> alpha;  // of a 12 × 8 picture
+    PixelRect want;
+  };
+  const Case cases[] = {
+      {"opaque with a soft rim", [](int x, int y) { return x == 0 || y == 0 || x == 11 || y == 7 ? 0.5f : 1.0f; },
+       {1, 1, 10, 6}},
+      {"round corners", [](int x, int y) { return (x < 2 || x > 9) && (y < 2 || y > 5) ? 0.0f : 1.0f; },
+       {2, 0, 8, 8}},
+      {"a hole in the middle row", [](int x, int y) { return x == 3 && y == 4 ? 0.2f : 1.0f; }, {4, 0, 8, 8}},
+      {"translucent throughout", [](int, int) { return 0.6f; }, {}},
+  };
+  for (const Case& c : cases) {
+    Texture t(12, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 12; ++x) t.setPixel(x, y, {0.5f, 0.3f, 0.2f, c.alpha(x, y)});
+    const PixelView view{t.pixels(), t.width(), t.height(), t.width() * 4};
+    const PixelRect core = opaqueCore(view, 3, {0, 0, 12, 8});
+    EXPECT_EQ(core, c.want) << c.name;
+    for (int y = core.y; y < core.y + core.h; ++y)
+      for (int x = core.x; x < core.x + core.w; ++x) ASSERT_EQ(c.alpha(x, y), 1.0f) << c.name << " at " << x << "," << y;
+  }
+}
+
 // Frames through the draw stage: one that changes nothing is left as it
 // was, anything drawn that changes renders it again.
 TEST_F(FastDrawing, OnlyAFrameThatChangesSomethingIsRenderedAgain) {
@@ -301,6 +329,31 @@ TEST_F(FastDrawing, AZoomMakesNoScaledCopyUntilItRests) {
     host.drawFrame();
   }
   EXPECT_GE(renderer().scaledCopiesMade(), before + 5) << "a small picture's repeated sizes are copied";
+}
+
+// A tinted picture is drawn from a copy with its tint worked in once the
+// tint holds; a fading one keeps modulating its copy and makes none a frame.
+TEST_F(FastDrawing, ATintThatHoldsIsWorkedIntoACopyAFadeMakesNone) {
+  SpriteRenderer& label = sprite(marginedPicture(200, 120, 6), {0, 0}, {150, 90});
+  label.color = {0.3f, 0.15f, 0.25f, 1};
+  host.drawFrame();  // its size: made at once
+  int64_t before = renderer().scaledCopiesMade();
+  for (int i = 1; i <= 30; ++i) {
+    label.color.a = 1 - i / 40.0f;
+    host.drawFrame();
+  }
+  EXPECT_EQ(renderer().scaledCopiesMade(), before) << "copies made during the fade";
+  for (int i = 0; i < 4; ++i) {
+    label.gameObject().setLocalPosition({static_cast<float>(i % 2), 0, 0});  // so each frame is drawn
+    host.drawFrame();
+  }
+  EXPECT_EQ(renderer().scaledCopiesMade(), before + 1) << "the tint it rests at";
+  const auto fast = host.drawFrame();
+  const auto plain = drawn(true);
+  renderer().setPlainDrawing(false);
+  ASSERT_TRUE(fast && plain);
+  const auto d = measureDifference(*plain, *fast, 16);
+  EXPECT_EQ(d.differingPixels, 0u) << d.text();
 }
 
 // A frame where a small part changed is rendered only there; what shows is
