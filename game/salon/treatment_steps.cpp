@@ -1,5 +1,7 @@
 #include "game/salon/treatment_steps.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/log.h"
@@ -85,6 +87,9 @@ Routine TreatmentSteps::run() {
     if (pointerHeld()) co_await until([] { return !pointerHeld(); });
     showStep(i);
     co_await until([this, i] { return steps[i].reached(stepStartColors_); });
+    // Once a step: a scripted play's trace tells each step was done while it was played.
+    logDebug(gameObject().path() + ": step " + std::to_string(i + 1) + " of " + std::to_string(steps.size()) +
+             " done (" + (steps[i].tool ? steps[i].tool->name() : std::string("no tool")) + ")");
     for (const OpCall& call : steps[i].onCompleted) call.invoke();
     co_await seconds(nextStepDelay);
     if (steps[i].tool) steps[i].tool->setActive(false);

@@ -1,9 +1,13 @@
 // A level's treatment steps: one tool at a time, each until its goal.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/registry.h"
 #include "game/game_types.h"
 #include "game/salon/treatment_steps.h"
+#include "tests/support/all_log_lines.h"
 #include "tests/support/test_host.h"
 
 namespace {
@@ -37,8 +41,17 @@ TEST(TreatmentSteps, ToolsWaitSwitchedOffUntilTheStepsBegin) {
   EXPECT_EQ(host.steps().currentStep, -1);
 }
 
+// Each step's end is logged once, as it is reached: the window plays read it from the trace.
+std::vector<std::string> stepsDone(const testing_support::AllLogLines& log) {
+  std::vector<std::string> done;
+  for (const auto& line : log.lines)
+    if (line.text.find(": step ") != std::string::npos) done.push_back(line.text);
+  return done;
+}
+
 TEST(TreatmentSteps, EachStepRunsItsToolUntilItsGoalThenTheLevelCompletesOnce) {
   StepsHost host;
+  const testing_support::AllLogLines log;
   host.steps().BeginSteps();
   host.steps().BeginSteps();  // a second call does not start a second run
   host.step();
@@ -49,8 +62,10 @@ TEST(TreatmentSteps, EachStepRunsItsToolUntilItsGoalThenTheLevelCompletesOnce) {
   host.component<engine::Image>("Canvas/Patch1").setEnabled(true);
   host.step(60);
   EXPECT_EQ(host.steps().currentStep, 0) << "one patch of two is not the goal";
+  EXPECT_TRUE(stepsDone(log).empty());
   host.component<engine::Image>("Canvas/Patch2").setEnabled(true);
   host.step(10);
+  EXPECT_EQ(stepsDone(log), std::vector<std::string>{"Level: step 1 of 2 done (Shampoo)"});
   EXPECT_TRUE(host.on("Tray/Shampoo")) << "the tool stays a moment after its goal";
   host.step(30);
   EXPECT_FALSE(host.on("Tray/Shampoo"));
@@ -64,6 +79,8 @@ TEST(TreatmentSteps, EachStepRunsItsToolUntilItsGoalThenTheLevelCompletesOnce) {
   EXPECT_FALSE(host.on("Tray/Dryer"));
   host.step(120);
   EXPECT_EQ(host.finished(), 1) << "the level completes once";
+  EXPECT_EQ(stepsDone(log),
+            (std::vector<std::string>{"Level: step 1 of 2 done (Shampoo)", "Level: step 2 of 2 done (Dryer)"}));
 }
 
 // A new tool comes only to a lifted finger: one still held from the last
