@@ -93,13 +93,24 @@ TEST_P(FullScreen, CoversTheDisplayAndComesBackWhereItWas) {
   // One X server for every run, as a player's desktop is; the manager is
   // waited for until it has announced itself on the root window.
   std::string inside = "set -e\n";
-  // A busy machine can take seconds to start it (fonts, menus): up to 30.
+  // A busy machine can take seconds to start it (fonts, menus): up to 15
+  // a try. Now and then, under a heavy load, openbox cannot open the display
+  // that a client started just before or after opens fine: it gets three tries,
+  // and what each one said is kept for the failure message.
   if (setup.windowManager)
-    inside += "openbox >'" + (dir / "openbox.txt").string() + "' 2>&1 &\n"
-              "for i in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; "
-              "sleep 0.1; done\n"
-              "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || "
-              "{ echo 'openbox did not start:'; cat '" + (dir / "openbox.txt").string() + "'; exit 3; }\n";
+    inside += "ob='" + (dir / "openbox.txt").string() + "'\n"
+              "wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>>\"$ob\" | grep -q 'window id'; }\n"
+              "for try in 1 2 3; do\n"
+              "  echo \"try $try on $DISPLAY\" >>\"$ob\"\n"
+              "  openbox >>\"$ob\" 2>&1 &\n"
+              "  wmpid=$!\n"
+              "  for i in $(seq 150); do wm && break; kill -0 $wmpid 2>/dev/null || break; sleep 0.1; done\n"
+              "  wm && break\n"
+              "  kill $wmpid 2>/dev/null || true\n"
+              "  wait $wmpid 2>/dev/null || true\n"
+              "  sleep 1\n"
+              "done\n"
+              "wm || { echo 'openbox did not start:'; cat \"$ob\"; exit 3; }\n";
   const std::string game = std::string(SALON_BINARY) + " --scene MyMainMenu --data-dir '" + (dir / "data").string() + "'";
   inside += game + " --script '" + (dir / "trips.json").string() + "' --trace '" + (dir / "run0.jsonl").string() + "'\n";
   for (int r = 1; r <= kRestarts; ++r)
