@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/screen_space.h"
 #include "engine/gfx/drawable.h"
@@ -11,6 +12,7 @@
 #include "engine/gfx/sdl_draw_context.h"
 #include "engine/gfx/sdl_texture_cache.h"
 #include "engine/gfx/texture.h"
+#include "engine/gfx/ui/image.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -24,10 +26,14 @@ Uint8 toByte(float channel) {
 Renderer::Renderer(Engine& engine)
     : engine_(engine), frame_(std::make_unique<FrameRecord>()), rendered_(std::make_unique<FrameRecord>()) {
   stageHandler_ = engine_.addStageHandler(Stage::Draw, [this] { drawStage(); });
+  switchListener_ = engine_.scenes().addSwitchListener([this](const std::string&) {
+    if (!sceneAhead_.empty()) forgetSceneAheadAt_ = engine_.frame() + 3;
+  });
 }
 
 Renderer::~Renderer() {
   engine_.removeStageHandler(stageHandler_);
+  engine_.scenes().removeSwitchListener(switchListener_);
   textures_.reset();
 }
 
@@ -75,7 +81,74 @@ void Renderer::collect(GameObject& object) {
   for (const auto& child : object.children()) collect(*child);
 }
 
+void Renderer::preparePictures(GameObject& subtree) {
+  if (!target_ || plain_) return;
+  Preparation p;
+  p.subtree = subtree.anchor();
+  for (const Image* image : subtree.getComponentsInChildren<Image>(true)) {
+    const Asset<Texture>& asset = image->spriteAsset();
+    if (image->hasRuntimeSprite() || asset.empty() || AssetCache<Texture>::isLoaded(asset.path())) continue;
+    const std::filesystem::path file = asset.fullPath();
+    if (!file.empty() && std::find(p.decoding.begin(), p.decoding.end(), file) == p.decoding.end())
+      p.decoding.push_back(file);
+  }
+  Texture::decodeAhead(p.decoding);
+  p.nextRehearsal = engine_.frame() + 1;
+  preparations_.push_back(std::move(p));
+}
+
+bool Renderer::decodingAhead() {
+  if (Texture::decodedAhead(sceneAhead_)) return false;
+  if (!dynamic_cast<ManualClock*>(&engine_.clock())) return true;
+  while (!Texture::decodedAhead(sceneAhead_)) std::this_thread::yield();
+  return false;
+}
+
+void Renderer::keepPicturesReady() {
+  std::vector<std::string> ahead = engine_.scenes().takePicturesAhead();
+  if (target_ && !plain_) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : ahead) {
+      std::string outside;
+      if (AssetCache<Texture>::isLoaded(path)) continue;
+      if (const auto file = contentFile(path, outside)) files.push_back(*file);
+    }
+    Texture::decodeAhead(files, kSceneAheadBytes);
+    sceneAhead_.insert(sceneAhead_.end(), files.begin(), files.end());
+  }
+  if (forgetSceneAheadAt_ >= 0 && engine_.frame() >= forgetSceneAheadAt_) {
+    Texture::forgetDecodedAhead(sceneAhead_);
+    sceneAhead_.clear();
+    forgetSceneAheadAt_ = -1;
+  }
+  std::erase_if(preparations_, [](const Preparation& p) {
+    if (p.subtree->alive()) return false;
+    Texture::forgetDecodedAhead(p.decoding);  // its screen went before it showed them
+    return true;
+  });
+  if (!textures_ || plain_) return;
+  SdlDrawContext rehearsal(target_, *textures_, camera_);
+  rehearsal.setRehearsal(true);
+  for (Preparation& p : preparations_) {
+    if (engine_.frame() < p.nextRehearsal) continue;
+    // On a manual clock frames take no time: wait, so a run is the same
+    // frame for frame.
+    if (dynamic_cast<ManualClock*>(&engine_.clock()))
+      while (!Texture::decodedAhead(p.decoding)) std::this_thread::yield();
+    if (!Texture::decodedAhead(p.decoding)) continue;
+    p.decoding.clear();
+    // Often enough that the cache never finds the copies unused; a shown
+    // picture is kept by its drawing anyway.
+    p.nextRehearsal = engine_.frame() + SdlTextureCache::kScaledFramesKeptUnused / 2;
+    for (Image* image : p.subtree->object->getComponentsInChildren<Image>(true)) {
+      if (!image->enabled() || image->gameObject().activeInHierarchy()) continue;
+      engine_.guard(image, "prepare", [&] { image->draw(rehearsal); });
+    }
+  }
+}
+
 void Renderer::drawStage() {
+  keepPicturesReady();
   if (onDemand_ && !frameRequested_) return;
   frameRequested_ = false;
   drawIfChanged();

@@ -58,6 +58,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures
 }
 
 void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
+  if (rehearsal_ && !texture) return;
   const SdlTextureCache::Copy* copy = nullptr;
   if (texture) {
     copy = textures_.get(*texture);
@@ -78,6 +79,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
   if (copy->content.empty()) return;  // a wholly transparent picture
   const SDL_BlendMode blend = copy->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (scales_ && copyScaled(*texture, *copy, c, color)) return;
+  if (rehearsal_) return;
 
   const PixelRect& content = copy->content;
   const float w = static_cast<float>(copy->fullWidth), h = static_cast<float>(copy->fullHeight);
@@ -157,6 +159,7 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   const int ix0 = std::max(x0, bounds.x), ix1 = std::min(x1, bounds.x + bounds.w);
   const int iy0 = std::max(y0, bounds.y), iy1 = std::min(y1, bounds.y + bounds.h);
   if (ix0 >= ix1 || iy0 >= iy1) return true;  // only margin shows
+  if (rehearsal_) return true;
 
   flush();
   const SDL_Rect from{ix0 - bounds.x, iy0 - bounds.y, ix1 - ix0, iy1 - iy0};

@@ -1,4 +1,5 @@
 // The salon level screen (ZEM_GameController).
+#include "game/screens/prepared_panels.h"
 #include "game/salon/salon_level_screen.h"
 
 #include <algorithm>
@@ -75,6 +76,8 @@ void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
 
 void ZEM_GameController::start() {
   startScreen({.guard = LoadGuardOrder::MarkThenLoad, .ads = AdScreen::Play});
+  preparePanels({gameplay_UI.loadingPanel, gameplay_UI.pausePanel, gameplay_UI.levelCompletePanel,
+                 gameplay_UI.gameCompletePanel, gameplay_UI.levelFailPanel});
   startedAt_ = Engine::current().time().time;
 
   GameManager& gm = GameManager::Instance();

@@ -45,6 +45,9 @@ class Image : public Component, public Drawable {
   std::shared_ptr<Texture> sprite() const;
   void setSprite(std::shared_ptr<Texture> picture);
   void setSprite(Asset<Texture> picture);
+  // The scene's picture (not loaded by asking); empty when it names none.
+  const Asset<Texture>& spriteAsset() const { return spriteAsset_; }
+  bool hasRuntimeSprite() const { return runtimeSprite_ != nullptr; }
 
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
