@@ -107,7 +107,7 @@ class Renderer : public Service {
   bool plainDrawing() const { return plain_; }
 
   // Pictures a screen shows later (its loading panel, a result panel's card):
-  // those of every Image under `subtree`, hidden ones too, are decoded on a
+  // those every drawable under `subtree` names (hidden ones too) are decoded on a
   // worker, then, on the first frame they all are, made ready to draw at the
   // size each shows at (uploaded, scaled), and kept so while the subtree
   // lives. Their first show then reads no file and makes no copy. Nothing
@@ -182,6 +182,8 @@ class Renderer : public Service {
     AnchorPtr subtree;
     std::vector<std::filesystem::path> decoding;  // files decoded ahead, not yet taken
     int64_t nextRehearsal = 0;  // the frame it is next made ready on
+    bool ready = false;         // made ready once; kept so from then on
+    size_t next = 0;            // how far the first pass has come, in frames
   };
   // Makes ready what is decoded, and keeps it so now and then.
   void keepPicturesReady();

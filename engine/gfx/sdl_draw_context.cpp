@@ -64,7 +64,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
     copy = textures_.get(*texture);
     if (!copy) return;  // already logged by the cache
   }
-  if (tint.a <= 0) return;
+  if (tint.a <= 0 || (rehearsal_ && uploadOnly_)) return;
   const SDL_Color color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
   Corners c;
   for (int i = 0; i < 4; ++i) {

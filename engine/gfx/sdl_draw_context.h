@@ -40,6 +40,8 @@ class SdlDrawContext final : public DrawContext {
   // to its shown size) and draws nothing: pictures a screen shows later
   // are ready before it shows them.
   void setRehearsal(bool on) { rehearsal_ = on; }
+  // A rehearsal that only uploads (the scaled copies left for the next).
+  void setUploadOnly(bool on) { uploadOnly_ = on; }
 
  private:
   // Output pixels and picture coordinates of the quad's corners.
@@ -56,6 +58,7 @@ class SdlDrawContext final : public DrawContext {
   bool software_ = false;
   bool scales_ = false;
   bool rehearsal_ = false;
+  bool uploadOnly_ = false;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

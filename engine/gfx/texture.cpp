@@ -140,6 +140,7 @@ struct Ahead {
   std::shared_ptr<Texture> texture;  // set by the worker
   std::string error;                 // set by the worker when it failed
   bool skipped = false;              // past the worker's budget: not decoded
+  std::atomic<bool> wanted{false};   // asked for again without a budget
 };
 
 // Main thread only.
@@ -164,7 +165,10 @@ std::shared_ptr<Texture> decodeFile(const std::filesystem::path& source, std::st
 void Texture::decodeAhead(const std::vector<std::filesystem::path>& files, size_t budgetBytes) {
   std::vector<std::shared_ptr<Ahead>> list;
   for (const std::filesystem::path& file : files) {
-    if (aheads().contains(file)) continue;
+    if (const auto it = aheads().find(file); it != aheads().end()) {
+      if (budgetBytes == SIZE_MAX) it->second->wanted.store(true);  // past any budget it is in
+      continue;
+    }
     auto ahead = std::make_shared<Ahead>();
     ahead->source = resolvePictureFile(file);
     aheads()[file] = ahead;
@@ -178,7 +182,7 @@ void Texture::decodeAhead(const std::vector<std::filesystem::path>& files, size_
     for (const std::shared_ptr<Ahead>& a : list) {
       int waiting = Ahead::kWaiting;
       if (!a->state.compare_exchange_strong(waiting, Ahead::kDecoding)) continue;
-      if (used >= budgetBytes) {
+      if (used >= budgetBytes && !a->wanted.load()) {
         a->skipped = true;
       } else {
         a->texture = decodeFile(a->source, a->error);

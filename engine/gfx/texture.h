@@ -58,7 +58,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // is not read from its file on the frame it first shows. A file already
   // being decoded ahead is not decoded again, nor is one loadAsset asked for
   // first (it decodes it itself); past `budgetBytes` of decoded pixels the
-  // rest are left to loadAsset. Nothing is logged off the main thread (the
+  // rest are left to loadAsset, but for those asked for again without one. Nothing is logged off the main thread (the
   // loadAsset that takes a failed one logs why). decodedAhead: whether each
   // of them is ready (decoded, failed, or taken) by now; forgetDecodedAhead
   // lets go of those no loadAsset took (their screen went first).

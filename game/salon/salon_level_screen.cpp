@@ -143,6 +143,8 @@ void ZEM_GameController::SetInitialProps() {
     if (static_cast<int32_t>(i) != currentLevel) e.destroy(*gameplay_Level_Props[i].gameLevel);
   }
   level().gameLevel->setActive(true);
+  // Its tools and the hair's later looks show step by step.
+  preparePanels({level().gameLevel});
 
   if (!hasPlayer()) {
     logError("ZEM_GameController: no character to place");

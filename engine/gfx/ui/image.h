@@ -45,9 +45,7 @@ class Image : public Component, public Drawable {
   std::shared_ptr<Texture> sprite() const;
   void setSprite(std::shared_ptr<Texture> picture);
   void setSprite(Asset<Texture> picture);
-  // The scene's picture (not loaded by asking); empty when it names none.
-  const Asset<Texture>& spriteAsset() const { return spriteAsset_; }
-  bool hasRuntimeSprite() const { return runtimeSprite_ != nullptr; }
+  std::string picturePath() const override { return runtimeSprite_ ? std::string() : spriteAsset_.path(); }
 
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
