@@ -81,6 +81,11 @@ class AssetCache {
     if (loaded) holdForScene(loaded);
     return loaded;
   }
+  // Whether a handle of `path` holds its asset loaded now.
+  static bool isLoaded(const std::string& path) {
+    const auto it = entries().find(path);
+    return it != entries().end() && !it->second.expired();
+  }
 
  private:
   static std::map<std::string, std::weak_ptr<T>>& entries() {

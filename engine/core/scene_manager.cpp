@@ -33,6 +33,17 @@ std::optional<std::string> readText(const std::string& file) {
   return text;
 }
 
+// The file read and parsed (off the main thread too); null, with the
+// errors, when it cannot be read or is not a scene file.
+std::shared_ptr<SceneDescription> describe(const std::string& file, std::vector<std::string>& errors) {
+  const auto text = readText(file);
+  if (!text) {
+    errors.push_back("scene file " + file + " cannot be read");
+    return nullptr;
+  }
+  return SceneDescription::parse(*text, file, errors);
+}
+
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine)
@@ -91,14 +102,25 @@ bool SceneManager::checkInBuild(int index, std::string_view askedFor) const {
   return false;
 }
 
-std::unique_ptr<Scene> SceneManager::build(const std::string& name, int index, const std::string& text) {
-  const std::string file = fileOf(name);
-  SceneBuildResult result = buildScene(text, file, name, index);
+std::shared_ptr<SceneDescription> SceneManager::keptDescription(const std::string& name) const {
+  return name == keptName_ ? kept_ : nullptr;
+}
+
+std::unique_ptr<Scene> SceneManager::build(const std::string& name, int index,
+                                           std::shared_ptr<SceneDescription> description) {
+  SceneBuildResult result = buildScene(*description, name, index);
   if (!result.scene) {
     for (const auto& e : result.errors) logError(e);
     logError("scene '" + name + "' was not loaded (" + std::to_string(result.errors.size()) +
              " errors); staying on '" + active_->name() + "'");
+    if (kept_ == description) {
+      kept_.reset();
+      keptName_.clear();
+    }
+    return nullptr;
   }
+  keptName_ = name;
+  kept_ = std::move(description);
   return std::move(result.scene);
 }
 
@@ -119,12 +141,33 @@ bool SceneManager::loadScene(std::string_view name) {
 bool SceneManager::loadScene(int buildIndex) {
   if (!checkInBuild(buildIndex, "at build position " + std::to_string(buildIndex))) return false;
   const std::string& name = build_[buildIndex];
-  const auto text = readText(fileOf(name));
-  if (!text) {
-    logError("scene '" + name + "' has no file " + fileOf(name) + "; staying on '" + active_->name() + "'");
-    return false;
+  std::shared_ptr<SceneDescription> description = keptDescription(name);
+  if (!description && prepared_.valid() && preparedName_ == name) {
+    try {
+      description = describeAsync(name).get();  // read while the bar ran
+    } catch (const std::exception& e) {
+      logError(std::string(e.what()) + "; scene '" + name + "' was not loaded; staying on '" + active_->name() + "'");
+      return false;
+    }
   }
-  std::unique_ptr<Scene> scene = build(name, buildIndex, *text);
+  if (!description) {
+    const std::string file = fileOf(name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      logError("scene '" + name + "' has no file " + file + "; staying on '" + active_->name() + "'");
+      return false;
+    }
+    ++filesRead_;
+    std::vector<std::string> errors;
+    description = describe(file, errors);
+    if (!description) {
+      for (const auto& e : errors) logError(e);
+      logError("scene '" + name + "' was not loaded (" + std::to_string(errors.size()) + " errors); staying on '" +
+               active_->name() + "'");
+      return false;
+    }
+  }
+  std::unique_ptr<Scene> scene = build(name, buildIndex, std::move(description));
   if (!scene) return false;
   if (switching_) {  // an immediate load overrides a background one still waiting
     switching_->failed_ = true;
@@ -146,16 +189,58 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
   auto op = std::make_shared<AsyncSceneLoad>();
   op->name_ = build_[buildIndex];
   op->buildIndex_ = buildIndex;
-  const std::string file = fileOf(op->name_);
-  // Only the file read happens on the worker; objects are built on the main thread.
-  op->text_ = startInBackground([file] {
-    auto text = readText(file);
-    if (!text) throw std::runtime_error("scene file " + file + " cannot be read");
-    return *text;
-  });
+  op->description_ = describeAsync(op->name_);
   background_.push_back(op);
   return op;
 }
+
+std::shared_future<std::shared_ptr<SceneDescription>> SceneManager::describeAsync(const std::string& name) {
+  if (std::shared_ptr<SceneDescription> kept = keptDescription(name)) {
+    std::promise<std::shared_ptr<SceneDescription>> ready;
+    ready.set_value(std::move(kept));
+    return ready.get_future().share();
+  }
+  if (prepared_.valid() && preparedName_ == name) {
+    preparedName_.clear();
+    return std::exchange(prepared_, {});
+  }
+  ++filesRead_;
+  const std::string file = fileOf(name);
+  // Only the read and the parse happen on the worker (and the guess at the
+  // pictures it shows first); objects are built on the main thread, and
+  // errors logged there.
+  return startInBackground([file] {
+           std::vector<std::string> errors;
+           std::shared_ptr<SceneDescription> description = describe(file, errors);
+           if (!description) {
+             std::string all;
+             for (const auto& e : errors) all += (all.empty() ? "" : "\n") + e;
+             throw std::runtime_error(all);
+           }
+           description->picturesNamed();
+           return description;
+         })
+      .share();
+}
+
+bool SceneManager::prepareScene(std::string_view name) {
+  const int index = buildIndexOf(name);
+  if (!checkInBuild(index, "'" + std::string(name) + "'")) return false;
+  return prepareScene(index);
+}
+
+bool SceneManager::prepareScene(int buildIndex) {
+  if (!checkInBuild(buildIndex, "at build position " + std::to_string(buildIndex))) return false;
+  const std::string& name = build_[buildIndex];
+  if (keptDescription(name) || (prepared_.valid() && preparedName_ == name)) return true;
+  preparedName_.clear();
+  prepared_ = describeAsync(name);
+  preparedName_ = name;
+  picturesOffered_ = false;
+  return true;
+}
+
+std::vector<std::string> SceneManager::takePicturesAhead() { return std::exchange(picturesAhead_, {}); }
 
 bool SceneManager::reloadActive() {
   if (active_->buildIndex() < 0) {
@@ -166,25 +251,37 @@ bool SceneManager::reloadActive() {
 }
 
 void SceneManager::pollBackgroundLoads() {
+  if (prepared_.valid() && !picturesOffered_) {
+    if (dynamic_cast<ManualClock*>(&engine_.clock())) prepared_.wait();
+    if (prepared_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      picturesOffered_ = true;
+      try {
+        picturesAhead_ = prepared_.get()->picturesNamed();
+      } catch (const std::exception&) {
+        // Logged by the load that takes it.
+      }
+    }
+  }
   for (size_t i = 0; i < background_.size();) {
     auto op = background_[i];
     // On a manual clock (tests, headless runs) frames take no real time, so
     // wait for the read: the switch then comes on a fixed frame every run.
-    if (dynamic_cast<ManualClock*>(&engine_.clock())) op->text_.wait();
-    if (op->text_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (dynamic_cast<ManualClock*>(&engine_.clock())) op->description_.wait();
+    if (op->description_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       ++i;
       continue;
     }
     background_.erase(background_.begin() + static_cast<long>(i));
-    std::string text;
+    std::shared_ptr<SceneDescription> description;
     try {
-      text = op->text_.get();
+      description = op->description_.get();
     } catch (const std::exception& e) {
-      logError(std::string(e.what()) + "; staying on '" + active_->name() + "'");
+      logError(std::string(e.what()) + "; scene '" + op->name_ + "' was not loaded; staying on '" +
+               active_->name() + "'");
       op->failed_ = op->done_ = true;
       continue;
     }
-    std::unique_ptr<Scene> scene = build(op->name_, op->buildIndex_, text);
+    std::unique_ptr<Scene> scene = build(op->name_, op->buildIndex_, std::move(description));
     if (!scene) {
       op->failed_ = op->done_ = true;
       continue;
@@ -235,9 +332,11 @@ void SceneManager::applyPendingSwitch() {
 
 void SceneManager::unloadAll() {
   for (auto& op : background_) {
-    if (op->text_.valid()) op->text_.wait();
+    if (op->description_.valid()) op->description_.wait();
   }
   background_.clear();
+  if (prepared_.valid()) prepared_.wait();
+  prepared_ = {};
   pending_.reset();
   if (active_) {
     engine_.unloadScene(*active_);

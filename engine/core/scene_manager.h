@@ -8,6 +8,11 @@
 //
 // A scene that is not in the build, whose file is missing or that fails
 // validation is not loaded: the error is logged and the current scene stays.
+//
+// The description of the scene last built (its file parsed, with the prefab
+// files it uses) is kept: a scene asked for again while it is the last one
+// built (a level restarted, or the next level of the same room) is built
+// from it, checked as the first build was, without reading its file again.
 #pragma once
 
 #include <atomic>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/serial/scene_loader.h"
 
 namespace engine {
 
@@ -39,7 +45,8 @@ class AsyncSceneLoad {
   float progress_ = 0;
   bool done_ = false;
   bool failed_ = false;
-  std::future<std::string> text_;  // the file, read on a worker thread
+  // The file read and parsed on a worker thread (or the description kept).
+  std::shared_future<std::shared_ptr<SceneDescription>> description_;
 };
 
 class SceneManager {
@@ -65,11 +72,27 @@ class SceneManager {
   std::shared_ptr<AsyncSceneLoad> loadSceneAsync(int buildIndex);
   bool reloadActive();
 
+  // While a bar runs before a load: the scene's file read and parsed on a
+  // worker, so the load of the same scene that follows (either kind) finds
+  // it ready, and the pictures its first frame shows are offered for
+  // decoding ahead (takePicturesAhead). False when it is not in the build.
+  bool prepareScene(std::string_view name);
+  bool prepareScene(int buildIndex);
+  // The pictures a prepared scene names, those it shows first first, once
+  // it is read (the renderer decodes them ahead); each list is handed out once.
+  std::vector<std::string> takePicturesAhead();
+  // Whether a prepared scene is still being read, or its pictures not yet
+  // handed out.
+  bool preparing() const { return (prepared_.valid() && !picturesOffered_) || !picturesAhead_.empty(); }
+
   const std::string& activeSceneName() const { return active_->name(); }
   int activeBuildIndex() const { return active_->buildIndex(); }
   Scene& active() { return *active_; }
   Scene& persistent() { return *persistent_; }
   bool switchPending() const { return pending_ != nullptr; }
+
+  // Scene files read so far (a restarted level reads none).
+  int64_t sceneFilesRead() const { return filesRead_; }
 
   // Called on every switch with the new scene's name.
   int addSwitchListener(std::function<void(const std::string&)> listener);
@@ -82,7 +105,9 @@ class SceneManager {
   void unloadAll();
 
  private:
-  std::unique_ptr<Scene> build(const std::string& name, int index, const std::string& text);
+  std::unique_ptr<Scene> build(const std::string& name, int index, std::shared_ptr<SceneDescription> description);
+  // The kept description of scene `name`, or null.
+  std::shared_ptr<SceneDescription> keptDescription(const std::string& name) const;
   bool checkInBuild(int index, std::string_view askedFor) const;
   std::string fileOf(const std::string& name) const;
 
@@ -97,6 +122,16 @@ class SceneManager {
   // (see letGoOfSceneAssets); -1 when none are.
   int framesSinceSwitch_ = -1;
   static constexpr int kFramesHoldingOldAssets = 3;
+  // The description of scene `name`: the kept one, the prepared one, or one
+  // read on a worker now; counts the files read.
+  std::shared_future<std::shared_ptr<SceneDescription>> describeAsync(const std::string& name);
+  std::string preparedName_;
+  std::shared_future<std::shared_ptr<SceneDescription>> prepared_;
+  bool picturesOffered_ = false;
+  std::vector<std::string> picturesAhead_;
+  std::string keptName_;
+  std::shared_ptr<SceneDescription> kept_;
+  int64_t filesRead_ = 0;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
   int nextListener_ = 1;
 };

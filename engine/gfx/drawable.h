@@ -4,6 +4,8 @@
 // canvas over it in hierarchy order (later siblings on top).
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class DrawContext;
@@ -16,6 +18,9 @@ class Drawable {
   virtual int sortingOrder() const { return 0; }
   // True for UI elements, drawn over the world.
   virtual bool onCanvas() const { return false; }
+  // The content path of the scene's picture it draws (without loading it),
+  // for preparing it ahead; empty when it draws none, or one made at run time.
+  virtual std::string picturePath() const { return {}; }
 };
 
 }  // namespace engine

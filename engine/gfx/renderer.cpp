@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/screen_space.h"
 #include "engine/gfx/drawable.h"
@@ -24,10 +25,14 @@ Uint8 toByte(float channel) {
 Renderer::Renderer(Engine& engine)
     : engine_(engine), frame_(std::make_unique<FrameRecord>()), rendered_(std::make_unique<FrameRecord>()) {
   stageHandler_ = engine_.addStageHandler(Stage::Draw, [this] { drawStage(); });
+  switchListener_ = engine_.scenes().addSwitchListener([this](const std::string&) {
+    if (!sceneAhead_.empty()) forgetSceneAheadAt_ = engine_.frame() + 3;
+  });
 }
 
 Renderer::~Renderer() {
   engine_.removeStageHandler(stageHandler_);
+  engine_.scenes().removeSwitchListener(switchListener_);
   textures_.reset();
 }
 
@@ -76,7 +81,118 @@ void Renderer::collect(GameObject& object) {
   for (const auto& child : object.children()) collect(*child);
 }
 
+namespace {
+
+// Every drawable under `object`, hidden ones too, with its component.
+void drawablesUnder(GameObject& object, std::vector<std::pair<Component*, Drawable*>>& out) {
+  for (const auto& owned : object.components())
+    if (auto* d = dynamic_cast<Drawable*>(owned.get())) out.push_back({owned.get(), d});
+  for (const auto& child : object.children()) drawablesUnder(*child, out);
+}
+
+}  // namespace
+
+void Renderer::preparePictures(GameObject& subtree) {
+  if (!target_ || plain_) return;
+  Preparation p;
+  p.subtree = subtree.anchor();
+  std::vector<std::pair<Component*, Drawable*>> drawables;
+  drawablesUnder(subtree, drawables);
+  for (const auto& [component, drawable] : drawables) {
+    const std::string path = drawable->picturePath();
+    if (path.empty()) continue;
+    if (AssetCache<Texture>::isLoaded(path)) {
+      AssetCache<Texture>::load(path);  // still loaded from the scene before: this one holds it now
+      continue;
+    }
+    std::string outside;
+    const auto file = contentFile(path, outside);
+    if (file && std::find(p.decoding.begin(), p.decoding.end(), *file) == p.decoding.end())
+      p.decoding.push_back(*file);
+  }
+  Texture::decodeAhead(p.decoding);
+  p.nextRehearsal = engine_.frame() + 1;
+  preparations_.push_back(std::move(p));
+}
+
+bool Renderer::decodingAhead() {
+  if (Texture::decodedAhead(sceneAhead_)) return false;
+  if (!dynamic_cast<ManualClock*>(&engine_.clock())) return true;
+  while (!Texture::decodedAhead(sceneAhead_)) std::this_thread::yield();
+  return false;
+}
+
+void Renderer::keepPicturesReady() {
+  std::vector<std::string> ahead = engine_.scenes().takePicturesAhead();
+  if (target_ && !plain_) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : ahead) {
+      std::string outside;
+      if (AssetCache<Texture>::isLoaded(path)) continue;
+      if (const auto file = contentFile(path, outside)) files.push_back(*file);
+    }
+    Texture::decodeAhead(files, kSceneAheadBytes);
+    sceneAhead_.insert(sceneAhead_.end(), files.begin(), files.end());
+  }
+  if (forgetSceneAheadAt_ >= 0 && engine_.frame() >= forgetSceneAheadAt_) {
+    // Not those a prepared panel waits for.
+    for (const Preparation& p : preparations_)
+      std::erase_if(sceneAhead_, [&](const std::filesystem::path& f) {
+        return std::find(p.decoding.begin(), p.decoding.end(), f) != p.decoding.end();
+      });
+    Texture::forgetDecodedAhead(sceneAhead_);
+    sceneAhead_.clear();
+    forgetSceneAheadAt_ = -1;
+  }
+  std::erase_if(preparations_, [](const Preparation& p) {
+    if (p.subtree->alive()) return false;
+    Texture::forgetDecodedAhead(p.decoding);  // its screen went before it showed them
+    return true;
+  });
+  if (!textures_ || plain_) return;
+  SdlDrawContext rehearsal(target_, *textures_, camera_);
+  rehearsal.setRehearsal(true);
+  bool firstPassDone = false;  // one first pass's share a frame
+  for (Preparation& p : preparations_) {
+    if (engine_.frame() < p.nextRehearsal) continue;
+    if (!p.ready && firstPassDone) continue;
+    // On a manual clock frames take no time: wait, so a run is the same
+    // frame for frame.
+    if (dynamic_cast<ManualClock*>(&engine_.clock()))
+      while (!Texture::decodedAhead(p.decoding)) std::this_thread::yield();
+    if (!Texture::decodedAhead(p.decoding)) continue;
+    std::vector<std::pair<Component*, Drawable*>> drawables;
+    drawablesUnder(*p.subtree->object, drawables);
+    std::erase_if(drawables, [](const auto& d) {
+      return !d.first->enabled() || d.first->gameObject().activeInHierarchy() || d.second->picturePath().empty();
+    });
+    // The first pass uploads and scales: a few pictures a frame, so no frame
+    // of play pays for them all. Later ones only mark the copies used.
+    // Each picture takes two frames, its upload and then its scaled copy.
+    size_t from = 0, to = drawables.size();
+    bool uploadOnly = false;
+    if (!p.ready) {
+      firstPassDone = true;
+      from = std::min(p.next / 2, drawables.size());
+      to = std::min(from + 1, drawables.size());
+      uploadOnly = p.next % 2 == 0;
+      ++p.next;
+      if (from == drawables.size() || (to == drawables.size() && !uploadOnly)) {
+        p.ready = true;
+        p.decoding.clear();
+      }
+    }
+    rehearsal.setUploadOnly(uploadOnly);
+    for (size_t i = from; i < to; ++i)
+      engine_.guard(drawables[i].first, "prepare", [&] { drawables[i].second->draw(rehearsal); });
+    // Often enough that the cache never finds the copies unused; a shown
+    // picture is kept by its drawing anyway.
+    p.nextRehearsal = p.ready ? engine_.frame() + SdlTextureCache::kScaledFramesKeptUnused / 2 : engine_.frame() + 1;
+  }
+}
+
 void Renderer::drawStage() {
+  keepPicturesReady();
   if (onDemand_ && !frameRequested_) return;
   frameRequested_ = false;
   drawIfChanged();

@@ -22,6 +22,7 @@
 // pixels, not the screen's.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -108,6 +109,20 @@ class Renderer : public Service {
   void setPlainDrawing(bool plain);
   bool plainDrawing() const { return plain_; }
 
+  // Pictures a screen shows later (its loading panel, a result panel's card):
+  // those every drawable under `subtree` names (hidden ones too) are decoded on a
+  // worker, then, on the first frame they all are, made ready to draw at the
+  // size each shows at (uploaded, scaled), and kept so while the subtree
+  // lives. Their first show then reads no file and makes no copy. Nothing
+  // happens without a drawing target, nor in plain drawing.
+  void preparePictures(GameObject& subtree);
+  // Whether pictures of a scene being loaded are still being decoded ahead
+  // (on a manual clock it waits for them, so a run stays the same frame for
+  // frame).
+  bool decodingAhead();
+  // Subtrees whose pictures are being kept ready.
+  size_t picturesPrepared() const { return preparations_.size(); }
+
   // Drawables drawn in the last frame.
   size_t drawnCount() const { return drawnCount_; }
   // Frames rendered, and frames the renderer left as they were because
@@ -167,6 +182,23 @@ class Renderer : public Service {
   bool plain_ = false;
   bool onDemand_ = false;
   bool frameRequested_ = false;
+  struct Preparation {
+    AnchorPtr subtree;
+    std::vector<std::filesystem::path> decoding;  // files decoded ahead, not yet taken
+    int64_t nextRehearsal = 0;  // the frame it is next made ready on
+    bool ready = false;         // made ready once; kept so from then on
+    size_t next = 0;            // how far the first pass has come, in frames
+  };
+  // Makes ready what is decoded, and keeps it so now and then.
+  void keepPicturesReady();
+  std::vector<Preparation> preparations_;
+  // Pictures a scene being loaded shows first, decoded ahead while its bar
+  // runs; those its first frames did not take are let go soon after it opens.
+  std::vector<std::filesystem::path> sceneAhead_;
+  // Decoded pixels a load may hold ahead of its scene (the memory's peak).
+  static constexpr size_t kSceneAheadBytes = 32u << 20;
+  int64_t forgetSceneAheadAt_ = -1;
+  int switchListener_ = 0;
   std::map<int, std::function<void(DrawContext&)>> overlays_;
   int nextOverlay_ = 1;
 };

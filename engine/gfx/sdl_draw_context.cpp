@@ -69,12 +69,13 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures
 }
 
 void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
+  if (rehearsal_ && !texture) return;
   const SdlTextureCache::Copy* copy = nullptr;
   if (texture) {
     copy = textures_.get(*texture);
     if (!copy) return;  // already logged by the cache
   }
-  if (tint.a <= 0) return;
+  if (tint.a <= 0 || (rehearsal_ && uploadOnly_)) return;
   const SDL_Color color{toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
   Corners c;
   for (int i = 0; i < 4; ++i) {
@@ -89,6 +90,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
   if (copy->content.empty()) return;  // a wholly transparent picture
   const SDL_BlendMode blend = copy->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (scales_ && copyScaled(*texture, *copy, c, color)) return;
+  if (rehearsal_) return;
 
   const PixelRect& content = copy->content;
   const float w = static_cast<float>(copy->fullWidth), h = static_cast<float>(copy->fullHeight);
@@ -201,6 +203,7 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   const int ix0 = std::max(x0, bounds.x), ix1 = std::min(x1, bounds.x + bounds.w);
   const int iy0 = std::max(y0, bounds.y), iy1 = std::min(y1, bounds.y + bounds.h);
   if (ix0 >= ix1 || iy0 >= iy1) return true;  // only margin shows
+  if (rehearsal_) return true;
 
   flush();
   SDL_Rect clip{};

@@ -44,6 +44,12 @@ class SdlDrawContext final : public DrawContext {
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
   // Sends what is batched; call before anything else draws or reads back.
   void flush();
+  // A rehearsal makes the copies each quad's picture needs (uploaded, scaled
+  // to its shown size) and draws nothing: pictures a screen shows later
+  // are ready before it shows them.
+  void setRehearsal(bool on) { rehearsal_ = on; }
+  // A rehearsal that only uploads (the scaled copies left for the next).
+  void setUploadOnly(bool on) { uploadOnly_ = on; }
 
  private:
   // Output pixels and picture coordinates of the quad's corners.
@@ -63,6 +69,8 @@ class SdlDrawContext final : public DrawContext {
   SDL_Surface* pixels_;
   bool software_ = false;
   bool scales_ = false;
+  bool rehearsal_ = false;
+  bool uploadOnly_ = false;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

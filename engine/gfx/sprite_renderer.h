@@ -33,6 +33,7 @@ class SpriteRenderer : public Component, public Drawable {
   void fields(FieldVisitor& v) override;
   void draw(DrawContext& context) override;
   int sortingOrder() const override { return order; }
+  std::string picturePath() const override { return runtimePicture_ ? std::string() : sprite.path(); }
 
   // A picture made at run time (a photo, a download) that wins over
   // `sprite`; null gives `sprite` back.

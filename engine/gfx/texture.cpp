@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include <png.h>
 
 #include "engine/gfx/art_files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/off_thread.h"
 
 namespace engine {
 
@@ -126,7 +128,106 @@ bool Texture::assetExists(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(resolvePictureFile(file), ec);
 }
 
+namespace {
+
+// A picture file decoded on a worker, waiting for its loadAsset.
+struct Ahead {
+  // Who decodes it: nobody yet, the worker (then done), or the main thread
+  // (it asked first, or the worker is to leave it).
+  enum State { kWaiting, kDecoding, kDone, kLeft };
+  std::atomic<int> state{kWaiting};
+  std::filesystem::path source;
+  std::shared_ptr<Texture> texture;  // set by the worker
+  std::string error;                 // set by the worker when it failed
+  bool skipped = false;              // past the worker's budget: not decoded
+  std::atomic<bool> wanted{false};   // asked for again without a budget
+};
+
+// Main thread only.
+std::map<std::filesystem::path, std::shared_ptr<Ahead>>& aheads() {
+  static std::map<std::filesystem::path, std::shared_ptr<Ahead>> a;
+  return a;
+}
+
+std::shared_ptr<Texture> decodeFile(const std::filesystem::path& source, std::string& error) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + source.string();
+    return nullptr;
+  }
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  countDecode(source);
+  return decodePng(bytes, &error);
+}
+
+}  // namespace
+
+void Texture::decodeAhead(const std::vector<std::filesystem::path>& files, size_t budgetBytes) {
+  std::vector<std::shared_ptr<Ahead>> list;
+  for (const std::filesystem::path& file : files) {
+    if (const auto it = aheads().find(file); it != aheads().end()) {
+      if (budgetBytes == SIZE_MAX) it->second->wanted.store(true);  // past any budget it is in
+      continue;
+    }
+    auto ahead = std::make_shared<Ahead>();
+    ahead->source = resolvePictureFile(file);
+    aheads()[file] = ahead;
+    list.push_back(std::move(ahead));
+  }
+  if (list.empty()) return;
+  // One worker, in the order asked; each entry is the worker's only once it
+  // claims it, and the main thread reads it once it is done.
+  runOffThread([list = std::move(list), budgetBytes] {
+    size_t used = 0;
+    for (const std::shared_ptr<Ahead>& a : list) {
+      int waiting = Ahead::kWaiting;
+      if (!a->state.compare_exchange_strong(waiting, Ahead::kDecoding)) continue;
+      if (used >= budgetBytes && !a->wanted.load()) {
+        a->skipped = true;
+      } else {
+        a->texture = decodeFile(a->source, a->error);
+        if (a->texture) {
+          a->texture->file_ = a->source;
+          used += a->texture->byteSize();
+        }
+      }
+      a->state.store(Ahead::kDone, std::memory_order_release);
+    }
+  });
+}
+
+bool Texture::decodedAhead(const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    const auto it = aheads().find(file);
+    if (it != aheads().end() && it->second->state.load(std::memory_order_acquire) < Ahead::kDone) return false;
+  }
+  return true;
+}
+
+void Texture::forgetDecodedAhead(const std::vector<std::filesystem::path>& files) {
+  for (const std::filesystem::path& file : files) {
+    const auto it = aheads().find(file);
+    if (it == aheads().end()) continue;
+    int waiting = Ahead::kWaiting;
+    it->second->state.compare_exchange_strong(waiting, Ahead::kLeft);  // the worker passes it over
+    aheads().erase(it);
+  }
+}
+
 std::shared_ptr<Texture> Texture::loadAsset(const std::filesystem::path& file) {
+  if (const auto it = aheads().find(file); it != aheads().end()) {
+    const std::shared_ptr<Ahead> ahead = it->second;
+    aheads().erase(it);
+    int waiting = Ahead::kWaiting;
+    if (!ahead->state.compare_exchange_strong(waiting, Ahead::kLeft)) {
+      // The worker has it, or had it: at most one decode's wait.
+      while (ahead->state.load(std::memory_order_acquire) != Ahead::kDone) std::this_thread::yield();
+      if (!ahead->skipped) {
+        if (!ahead->texture) logError("picture '" + file.string() + "': " + ahead->error);
+        return ahead->texture;
+      }
+    }
+  }
   const std::filesystem::path source = resolvePictureFile(file);
   std::ifstream in(source, std::ios::binary);
   if (!in) {

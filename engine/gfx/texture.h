@@ -9,6 +9,7 @@
 // Pictures made at run time, or written to after loading, always keep them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -50,7 +51,20 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t serial() const { return serial_; }
 
   // Loads a picture file (PNG). Null, with a logged error, when it cannot.
+  // A picture decoded ahead is taken as it is (waiting for it if need be).
   static std::shared_ptr<Texture> loadAsset(const std::filesystem::path& file);
+  // Decodes picture files on a worker (engine/platform/off_thread.h), in
+  // order, for a later loadAsset of each, so a picture a screen shows later
+  // is not read from its file on the frame it first shows. A file already
+  // being decoded ahead is not decoded again, nor is one loadAsset asked for
+  // first (it decodes it itself); past `budgetBytes` of decoded pixels the
+  // rest are left to loadAsset, but for those asked for again without one. Nothing is logged off the main thread (the
+  // loadAsset that takes a failed one logs why). decodedAhead: whether each
+  // of them is ready (decoded, failed, or taken) by now; forgetDecodedAhead
+  // lets go of those no loadAsset took (their screen went first).
+  static void decodeAhead(const std::vector<std::filesystem::path>& files, size_t budgetBytes = SIZE_MAX);
+  static bool decodedAhead(const std::vector<std::filesystem::path>& files);
+  static void forgetDecodedAhead(const std::vector<std::filesystem::path>& files);
   // True when the picture file, or the SVG source it is rasterised from, exists.
   static bool assetExists(const std::filesystem::path& file);
   // How many times each picture file has been decoded in this process, read

@@ -138,7 +138,8 @@ struct Phase {
 
 class TreeBuilder {
  public:
-  explicit TreeBuilder(std::vector<std::string>& errors) : errors_(errors) {}
+  TreeBuilder(std::vector<std::string>& errors, std::map<std::string, json>& prefabCache)
+      : errors_(errors), prefabCache_(prefabCache) {}
 
   // OBJECT or PREFAB INSTANCE. `slot` ("children[2]") stands in for the name
   // in error texts when the name itself is broken. `shownName`, when given,
@@ -180,7 +181,7 @@ class TreeBuilder {
 
   std::vector<std::string>& errors_;
   std::vector<std::string> prefabStack_;      // files being built, outermost first
-  std::map<std::string, json> prefabCache_;   // parsed prefab files by normalised path
+  std::map<std::string, json>& prefabCache_;  // parsed prefab files by normalised path
 };
 
 std::string objectWhere(const Phase& phase, const std::string& path) {
@@ -542,32 +543,98 @@ void TreeBuilder::checkOp(const Phase::Op& op, const std::set<RefBase*>& failedR
 
 }  // namespace
 
-SceneBuildResult buildScene(const std::string& text, const std::string& file, std::string sceneName,
-                            int buildIndex) {
-  SceneBuildResult result;
+std::shared_ptr<SceneDescription> SceneDescription::parse(std::string_view text, const std::string& file,
+                                                           std::vector<std::string>& errors) {
+  const size_t before = errors.size();
   std::string problem;
   std::optional<json> parsed = parseJsonFile(text, file, problem);
   if (!parsed) {
-    result.errors.push_back(file + ": not valid JSON: " + problem);
-    return result;
+    errors.push_back(file + ": not valid JSON: " + problem);
+    return nullptr;
   }
   json doc = std::move(*parsed);
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-    result.errors.push_back(file + ": expected {\"objects\": [...]}");
-    return result;
+    errors.push_back(file + ": expected {\"objects\": [...]}");
+    return nullptr;
   }
   for (const auto& [key, value] : doc.items())
     if (std::find(std::begin(kSceneKeys), std::end(kSceneKeys), key) == std::end(kSceneKeys))
-      result.errors.push_back(file + ": unknown key '" + key + "'");
+      errors.push_back(file + ": unknown key '" + key + "'");
   if (auto it = doc.find("madeBy"); it != doc.end() && !it->is_string())
-    result.errors.push_back(file + ": 'madeBy' must be a text naming what wrote the file, got " + shownJson(*it));
+    errors.push_back(file + ": 'madeBy' must be a text naming what wrote the file, got " + shownJson(*it));
+  if (errors.size() != before) return nullptr;
+  auto description = std::make_shared<SceneDescription>();
+  description->file_ = file;
+  description->doc_ = std::move(doc);
+  return description;
+}
 
+namespace {
+
+void collectPictures(const json& value, std::vector<std::string>& out) {
+  if (value.is_string()) {
+    const std::string& s = value.get_ref<const std::string&>();
+    if (s.ends_with(".png") && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  } else if (value.is_structured()) {
+    for (const auto& item : value) collectPictures(item, out);
+  }
+}
+
+using PrefabTexts = std::map<std::string, std::optional<json>>;
+
+// Pictures of objects active at start into `shown`, of the others into `hidden`.
+struct NamedPictures {
+  std::vector<std::string> shown, hidden;
+};
+
+void collectNamed(const json& node, NamedPictures& out, PrefabTexts& prefabs, size_t depth, bool hidden) {
+  if (!node.is_object() || depth > kMaxPrefabDepth) return;
+  if (auto it = node.find("active"); it != node.end() && it->is_boolean() && !it->get<bool>()) hidden = true;
+  std::vector<std::string>& list = hidden ? out.hidden : out.shown;
+  if (auto it = node.find("prefab"); it != node.end() && it->is_string()) {
+    const std::string& path = it->get_ref<const std::string&>();
+    auto known = prefabs.find(path);
+    if (known == prefabs.end()) {
+      std::string problem;
+      const auto file = contentFile(path, problem);
+      known = prefabs.emplace(path, file ? readJsonFile(*file, problem) : std::nullopt).first;
+    }
+    const std::optional<json>& prefab = known->second;
+    if (prefab && prefab->is_object() && prefab->contains("root"))
+      collectNamed((*prefab)["root"], out, prefabs, depth + 1, hidden);
+    if (auto o = node.find("overrides"); o != node.end()) collectPictures(*o, list);
+    return;
+  }
+  if (auto it = node.find("components"); it != node.end() && it->is_array())
+    for (const auto& c : *it)
+      if (c.is_object() && c.contains("fields")) collectPictures(c["fields"], list);
+  if (auto it = node.find("children"); it != node.end() && it->is_array())
+    for (const auto& child : *it) collectNamed(child, out, prefabs, depth, hidden);
+}
+
+}  // namespace
+
+const std::vector<std::string>& SceneDescription::picturesNamed() {
+  if (!picturesNamed_) {
+    NamedPictures named;
+    PrefabTexts prefabs;
+    for (const auto& root : doc_["objects"]) collectNamed(root, named, prefabs, 0, false);
+    std::vector<std::string> all = std::move(named.shown);
+    for (std::string& p : named.hidden)
+      if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(std::move(p));
+    picturesNamed_ = std::move(all);
+  }
+  return *picturesNamed_;
+}
+
+SceneBuildResult buildScene(SceneDescription& description, std::string sceneName, int buildIndex) {
+  SceneBuildResult result;
   auto scene = std::make_unique<Scene>(std::move(sceneName), buildIndex);
-  TreeBuilder builder(result.errors);
+  TreeBuilder builder(result.errors, description.prefabs_);
   Phase phase;
-  phase.file = file;
+  phase.file = description.file_;
   phase.scene = scene.get();
-  const json& objects = doc["objects"];
+  const json& objects = description.doc_["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
     if (auto root = builder.buildNode(objects[i], "", "objects[" + std::to_string(i) + "]", phase))
       scene->adoptRoot(std::move(root));
@@ -580,9 +647,18 @@ SceneBuildResult buildScene(const std::string& text, const std::string& file, st
   return result;
 }
 
+SceneBuildResult buildScene(const std::string& text, const std::string& file, std::string sceneName,
+                            int buildIndex) {
+  SceneBuildResult result;
+  std::shared_ptr<SceneDescription> description = SceneDescription::parse(text, file, result.errors);
+  if (!description) return result;
+  return buildScene(*description, std::move(sceneName), buildIndex);
+}
+
 std::unique_ptr<GameObject> buildPrefab(const std::string& prefabPath, std::vector<std::string>& errors) {
   const size_t before = errors.size();
-  TreeBuilder builder(errors);
+  std::map<std::string, json> prefabs;
+  TreeBuilder builder(errors, prefabs);
   std::unique_ptr<GameObject> root = builder.buildPrefabFile(prefabPath, prefabPath, "", nullptr);
   if (errors.size() != before) return nullptr;
   if (root) labelReferences(*root, root->name());

@@ -1,3 +1,4 @@
+#include "game/screens/prepared_panels.h"
 #include "game/dressup/screen_shot.h"
 
 #include "engine/core/engine.h"
@@ -145,6 +146,10 @@ void ScreenShot::keep(PhotoKeeping& keeping) {
 
 // Switched off while a photo is still being written: the player still
 // hears where it went, or why not.
+// The photo's panel and the loading panel show on a press: their pictures
+// are made ready while she dresses.
+void ScreenShot::start() { preparePanels({SS_Panel, LoadingPanel}); }
+
 void ScreenShot::onDisable() {
   if (keeping_) keep(*keeping_);
 }

@@ -1,4 +1,5 @@
 // The salon level screen (ZEM_GameController).
+#include "game/screens/prepared_panels.h"
 #include "game/salon/salon_level_screen.h"
 
 #include <algorithm>
@@ -75,6 +76,8 @@ void ZEM_GameController::ops(OpTable<ZEM_GameController>& op) {
 
 void ZEM_GameController::start() {
   startScreen({.guard = LoadGuardOrder::MarkThenLoad, .ads = AdScreen::Play});
+  preparePanels({gameplay_UI.loadingPanel, gameplay_UI.pausePanel, gameplay_UI.levelCompletePanel,
+                 gameplay_UI.gameCompletePanel, gameplay_UI.levelFailPanel});
   startedAt_ = Engine::current().time().time;
 
   GameManager& gm = GameManager::Instance();
@@ -140,6 +143,8 @@ void ZEM_GameController::SetInitialProps() {
     if (static_cast<int32_t>(i) != currentLevel) e.destroy(*gameplay_Level_Props[i].gameLevel);
   }
   level().gameLevel->setActive(true);
+  // Its tools and the hair's later looks show step by step.
+  preparePanels({level().gameLevel});
 
   if (!hasPlayer()) {
     logError("ZEM_GameController: no character to place");

@@ -1,4 +1,5 @@
 // The level selection screen (VELMORA_LevelSelection).
+#include "game/screens/prepared_panels.h"
 #include "game/screens/level_selection_screen.h"
 
 #include "engine/core/engine.h"
@@ -35,6 +36,7 @@ void VELMORA_LevelSelection::ops(OpTable<VELMORA_LevelSelection>& op) {
 
 void VELMORA_LevelSelection::start() {
   startScreen({.fullVolume = true, .ads = AdScreen::Menu});
+  preparePanels({loadingPanel});
   mRS_Managers = setCarouselPanels(modesInfo, kOwner);
   selectedIndex = carouselIndexOrFirst(selectedIndex, mRS_Managers.size(), kOwner);
 }

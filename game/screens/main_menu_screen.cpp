@@ -1,4 +1,5 @@
 // The main menu (VELMORA_MainMenu).
+#include "game/screens/prepared_panels.h"
 #include "game/screens/main_menu_screen.h"
 
 #include <string>
@@ -30,6 +31,7 @@ void VELMORA_MainMenu::ops(OpTable<VELMORA_MainMenu>& op) {
 
 void VELMORA_MainMenu::start() {
   startScreen({.fullVolume = true, .guard = LoadGuardOrder::MarkThenLoad, .multiTouchOff = true, .ads = AdScreen::Menu});
+  preparePanels({menu_UI.loadingPanel});
   if (menu_UI.totalCoins) menu_UI.totalCoins->setText(std::to_string(SaveData::Instance().Coins));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/gfx/renderer.h"
 #include "engine/platform/log.h"
 
 using namespace engine;
@@ -48,6 +49,11 @@ bool ScreenExit::leave(Component& owner, SceneTarget target, ExitBar bar, Loadin
     bar_ = bar;
   }
   leaving_ = true;
+  // The bar's seconds read the scene and decode what it shows first.
+  if (bar.kind != ExitBar::Kind::Now) {
+    if (const auto* name = std::get_if<std::string>(&target)) scenes().prepareScene(*name);
+    else scenes().prepareScene(std::get<int>(target));
+  }
   if (panels.hide) panels.hide->setActive(false);
   if (panels.show) panels.show->setActive(true);
   switch (bar.kind) {
@@ -91,6 +97,10 @@ Routine ScreenExit::progress(SceneTarget target) {
 }
 
 Routine ScreenExit::background(SceneTarget target) {
+  // Behind the loading panel, the pictures it shows first are decoded before
+  // the scene is built: its first frame then only draws them.
+  Renderer* renderer = Engine::current().findService<Renderer>();
+  while (renderer && (scenes().preparing() || renderer->decodingAhead())) co_await nextFrame();
   std::shared_ptr<AsyncSceneLoad> load = startBackgroundLoad(target);
   if (!load) {
     giveBack("scene " + describeTarget(target) + " did not start loading");

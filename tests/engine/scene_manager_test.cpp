@@ -2,6 +2,7 @@
 // and what happens when a scene cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -126,6 +127,53 @@ TEST(SceneManager, ReloadMakesTheActiveSceneAfresh) {
   host.step();
   EXPECT_FALSE(before) << "the old scene's objects are gone";
   EXPECT_FLOAT_EQ(host.object("Canvas/Play").localPosition().x, 100);
+}
+
+// A scene asked for again while it is the last one built (a level restarted)
+// is built afresh from what was read, not from its file; a scene read while
+// a bar ran is not read again by the load that follows; a broken scene is
+// read and refused each time.
+TEST(SceneManager, ASceneAskedForAgainIsNotReadAgain) {
+  TestHost host(kContent);
+  engine::SceneManager& scenes = host.engine().scenes();
+  const int64_t atStart = scenes.sceneFilesRead();
+  EXPECT_GE(atStart, 1);
+
+  host.object("Canvas/Play").setLocalPosition({0, 0, 0});
+  ASSERT_TRUE(scenes.reloadActive());
+  host.step();
+  EXPECT_FLOAT_EQ(host.object("Canvas/Play").localPosition().x, 100) << "built afresh";
+  auto op = scenes.loadSceneAsync("First");
+  ASSERT_TRUE(op);
+  ASSERT_TRUE(host.stepUntil([&] { return op->isDone(); }, 300));
+  EXPECT_FALSE(op->failed());
+  EXPECT_EQ(scenes.sceneFilesRead(), atStart) << "a restart reads no scene file";
+
+  ASSERT_TRUE(scenes.loadScene("Second"));
+  host.step();
+  ASSERT_TRUE(scenes.loadScene("First"));
+  host.step();
+  EXPECT_EQ(scenes.sceneFilesRead(), atStart + 2) << "only the last scene built is kept";
+
+  ASSERT_TRUE(scenes.prepareScene("Second"));
+  host.step();
+  ASSERT_TRUE(scenes.loadScene("Second"));
+  host.step();
+  EXPECT_EQ(scenes.activeSceneName(), "Second");
+  EXPECT_EQ(scenes.sceneFilesRead(), atStart + 3) << "read while the bar ran, and only then";
+
+  LogCapture logs;
+  EXPECT_FALSE(scenes.loadScene("Broken"));
+  EXPECT_FALSE(scenes.loadScene("Broken"));
+  EXPECT_EQ(scenes.sceneFilesRead(), atStart + 5);
+  EXPECT_EQ(std::count_if(logs.lines.begin(), logs.lines.end(),
+                          [](const std::string& l) { return l.find("was not loaded") != std::string::npos; }),
+            2)
+      << ::testing::PrintToString(logs.lines);
+  ASSERT_TRUE(scenes.prepareScene("Broken"));
+  host.step();
+  EXPECT_FALSE(scenes.loadScene("Broken")) << "a prepared broken scene is refused as well";
+  EXPECT_EQ(scenes.activeSceneName(), "Second");
 }
 
 // Looks at the open scene as it switches off, as a screen that unsubscribes

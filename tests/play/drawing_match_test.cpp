@@ -233,6 +233,33 @@ TEST(DecodesOnceAcrossARestart, ARestartedLevelReadsNoPictureAgain) {
   }
 }
 
+// The salon's loading panel (its full-screen backdrop, the bar, the title)
+// was made ready while the level played: the Retry press that shows it
+// decodes no picture and makes no scaled copy on its frame.
+TEST(DecodesOnceAcrossARestart, APreparedLoadingPanelShowsWithoutReadingOrCopying) {
+  ScreenRun run("SalonMode1", 1280, 720);
+  ASSERT_EQ(run.failure, "");
+  reachShower(run);
+  ASSERT_EQ(run.failure, "");
+  for (int i = 0; i < 3; ++i) {
+    run.renderer().requestFrame();
+    run.runner().frame();
+  }
+  engine::GameObject* controller = run.find("LevelScreen/Controller");
+  ASSERT_TRUE(controller);
+  const Gameplay_UI& ui = controller->getComponent<ZEM_GameController>()->gameplay_UI;
+  ASSERT_FALSE(ui.loadingPanel->activeInHierarchy());
+  const std::map<fs::path, int64_t> before = engine::Texture::fileDecodes();
+  const int64_t copies = run.renderer().scaledCopiesMade();
+  controller->getComponent<ZEM_GameController>()->RetryLevel();
+  ASSERT_TRUE(ui.loadingPanel->activeInHierarchy());
+  run.renderer().requestFrame();
+  run.runner().frame();
+  EXPECT_GT(run.renderer().drawnCount(), 0u);
+  EXPECT_EQ(engine::Texture::fileDecodes(), before) << "a picture of the panel was read on its first show";
+  EXPECT_EQ(run.renderer().scaledCopiesMade(), copies) << "the panel's first show made scaled copies";
+}
+
 // ---------------------------------------------------------------- the comparison can fail
 
 struct Spoiler {

@@ -45,6 +45,7 @@ class Image : public Component, public Drawable {
   std::shared_ptr<Texture> sprite() const;
   void setSprite(std::shared_ptr<Texture> picture);
   void setSprite(Asset<Texture> picture);
+  std::string picturePath() const override { return runtimeSprite_ ? std::string() : spriteAsset_.path(); }
 
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }

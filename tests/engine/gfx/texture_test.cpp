@@ -3,9 +3,11 @@
 
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "engine/gfx/art_files.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/off_thread.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_host.h"
 
@@ -147,6 +149,46 @@ TEST(Texture, LoadingABrokenOrMissingFileLogsAndGivesNull) {
   std::shared_ptr<Texture> loaded = Texture::loadAsset(dir / "good.png");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->pixel(2, 1), (Color{0, 1, 0, 1}));
+  std::filesystem::remove_all(dir);
+}
+
+// Pictures decoded ahead on a worker are each decoded once, by whoever asks
+// first: the worker's picture is the one loadAsset gives; a broken file is
+// logged when it is taken, not on the worker; past the budget the rest are
+// left to loadAsset, and a forgotten one is decoded afresh when asked for.
+TEST(Texture, PicturesDecodedAheadAreDecodedOnceAndFailuresLoggedWhenTaken) {
+  const auto dir = testing_support::uniqueTempDir("texture-ahead");
+  Texture picture(5, 4);
+  picture.setPixel(4, 3, {1, 0, 1, 1});
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writeFile(dir / name, pngOf(picture));
+  writeFile(dir / "broken.png", {'n', 'o', 'p', 'e'});
+  auto decodes = [&](const char* name) {
+    const auto all = Texture::fileDecodes();
+    const auto it = all.find(dir / name);
+    return it == all.end() ? int64_t{0} : it->second;
+  };
+
+  testing_support::LogCapture log;
+  // The budget is spent on the first picture: b and c are left.
+  Texture::decodeAhead({dir / "a.png", dir / "broken.png", dir / "b.png"}, 1);
+  Texture::decodeAhead({dir / "c.png", dir / "a.png"}, 0);
+  while (!Texture::decodedAhead({dir / "a.png", dir / "broken.png", dir / "b.png", dir / "c.png"}))
+    std::this_thread::yield();
+  EXPECT_FALSE(log.contains("broken.png")) << "nothing is logged off the main thread";
+  for (const char* name : {"a.png", "b.png", "c.png"}) {
+    std::shared_ptr<Texture> loaded = Texture::loadAsset(dir / name);
+    ASSERT_TRUE(loaded) << name;
+    EXPECT_EQ(loaded->pixel(4, 3), (Color{1, 0, 1, 1})) << name;
+    EXPECT_EQ(decodes(name), 1) << name;
+  }
+  EXPECT_FALSE(Texture::loadAsset(dir / "broken.png"));
+  EXPECT_TRUE(log.contains("broken.png"));
+
+  Texture::decodeAhead({dir / "d.png"});
+  Texture::forgetDecodedAhead({dir / "d.png"});
+  ASSERT_TRUE(Texture::loadAsset(dir / "d.png"));
+  EXPECT_LE(decodes("d.png"), 2) << "at most the worker's, let go, and this one";
+  waitForOffThreadJobs();
   std::filesystem::remove_all(dir);
 }
 
