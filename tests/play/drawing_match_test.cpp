@@ -237,9 +237,9 @@ TEST(DecodesOnceAcrossARestart, ARestartedLevelReadsNoPictureAgain) {
 // was made ready while the level played: the Retry press that shows it
 // decodes no picture and makes no scaled copy on its frame.
 TEST(DecodesOnceAcrossARestart, APreparedLoadingPanelShowsWithoutReadingOrCopying) {
-  ScreenRun run("SalonMode1", 1280, 720);
+  StateRun run("SalonMode1", optionsAt({1280, 720}));
   ASSERT_EQ(run.failure, "");
-  reachShower(run);
+  game_states::gameState("SalonShower").reach(run);
   ASSERT_EQ(run.failure, "");
   for (int i = 0; i < 3; ++i) {
     run.renderer().requestFrame();
