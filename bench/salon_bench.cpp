@@ -43,6 +43,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/platform/settings_store.h"
 #include "engine/runner/runner.h"
+#include "game/contest/contest_screen.h"
 #include "game/core/game_manager.h"
 #include "game/dressup/screen_shot.h"
 #include "game/game_types.h"
@@ -413,53 +414,95 @@ std::chrono::nanoseconds mainThreadCpu() {
   return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-// The photo's cost to the main thread, in the fashion studio: the frame it is
-// taken in (drawn, read back, the keeping handed to a worker) and the next
-// (the photo panel's first, its picture made by the worker at the panel's
-// size and uploaded, the line set). The worker is waited for untimed between
-// them. Counted in the main thread's CPU time; capture_wall_ms and
-// panel_wall_ms are the same frames by the clock.
+// Where a photo is taken, and the button that takes it.
+struct PhotoPlace {
+  const GameState* state;
+  const char* button;
+  void (*ready)(SalonRun&);  // from the state reached to the button shown
+};
+
+void previewShown(SalonRun& run) {
+  engine::GameObject* contest = run.find("Contest");
+  auto* screen = contest ? contest->getComponent<ZorivUnicornGame_Mode2>() : nullptr;
+  if (!screen) {
+    run.failure = "no contest";
+    return;
+  }
+  screen->readyCount = 10;  // worn enough for the preview
+  run.click("Canvas/Dressing/Preview");
+  if (!run.waitFor("Canvas/PreviewPanel/Photo", 3)) run.failure = "the preview did not open";
+  run.seconds(1);
+}
+
+const PhotoPlace kPhotoPlaces[] = {
+    {&kStates[2], "Canvas/Capture", [](SalonRun&) {}},
+    {&kStates[3], "Canvas/PreviewPanel/Photo", previewShown},
+};
+
+// The photo's cost to the main thread, as a player takes it: in the fashion
+// studio (range 2 = 0) or the contest's preview (1), at rest and drawn, the
+// photo button pressed on one frame and let go on the next, the press. Timed:
+// the frame of the press (the click: the controls hidden, drawn, read back,
+// the keeping handed to a worker) and the next (the photo panel's first, its
+// picture made by the worker at the panel's size). The worker is waited for
+// untimed between them. Each iteration takes its photo in a screen of its
+// own: a photo leaves the studio, and the panel's pictures are first drawn
+// at its first photo. Counted in the main thread's CPU time (a worker pinned
+// to the same core is counted by the clock: *_wall_ms).
 void BM_Photo_MainThread(benchmark::State& state) {
-  auto run = reachState(kStates[2], state);
-  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  engine::GameObject* canvas = run->find("Canvas");
-  ScreenShot* shot = canvas ? canvas->getComponent<ScreenShot>() : nullptr;
-  if (!shot) return state.SkipWithError("no photo in the studio");
-  engine::Renderer& renderer = run->renderer();
-  const std::filesystem::path pictures = run->dataDir / "Pictures";
+  const PhotoPlace& place = kPhotoPlaces[state.range(2)];
   using Clock = std::chrono::steady_clock;
   Clock::duration capturingWall{}, showingWall{};
   std::chrono::nanoseconds capturing{}, showing{};
   for (auto _ : state) {
+    state.PauseTiming();
+    auto run = reachState(*place.state, state);
+    if (run->failure.empty()) place.ready(*run);
+    if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+    engine::Renderer& renderer = run->renderer();
+    for (int i = 0; i < 3; ++i) {  // drawn as it plays: every picture's copies made
+      renderer.requestFrame();
+      run->runner->frame();
+    }
+    const std::filesystem::path pictures = run->dataDir / "Pictures";
     const size_t before = filesIn(pictures);
+    const engine::Vec2 button = run->pointOf(place.button);
+    renderer.requestFrame();
+    run->press(button);
+    state.ResumeTiming();
+
     const auto began = Clock::now();
     const auto beganCpu = mainThreadCpu();
-    shot->ZorivUniCornGame_TakeScreenShot();
+    run->runner->pointer().release(button);
     renderer.requestFrame();
     run->runner->frame();
     capturing += mainThreadCpu() - beganCpu;
     capturingWall += Clock::now() - began;
+
     state.PauseTiming();
     for (int i = 0; i < 5000 && filesIn(pictures) == before; ++i) usleep(1000);
     const bool kept = filesIn(pictures) > before;
     state.ResumeTiming();
+
     const auto shown = Clock::now();
     const auto shownCpu = mainThreadCpu();
     renderer.requestFrame();
     run->runner->frame();
     showing += mainThreadCpu() - shownCpu;
     showingWall += Clock::now() - shown;
+
     state.PauseTiming();
     if (!kept) state.SkipWithError("the photo was not kept");
-    if (!shot->Taxture) state.SkipWithError("the photo panel did not open");
-    run->frames(1);
+    engine::GameObject* panel = run->find("Canvas/PhotoPanel");
+    if (!panel || !panel->activeInHierarchy()) state.SkipWithError("the photo panel did not open");
+    run.reset();
     state.ResumeTiming();
   }
-  if (run->engine().scenes().activeSceneName() != "FashionStyle") state.SkipWithError("the studio left meanwhile");
   const double n = static_cast<double>(state.iterations());
   auto ms = [n](auto d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
   state.counters["capture_ms"] = ms(capturing);
   state.counters["panel_ms"] = ms(showing);
+  state.counters["main_thread_ms"] = ms(capturing + showing);
   state.counters["capture_wall_ms"] = ms(capturingWall);
   state.counters["panel_wall_ms"] = ms(showingWall);
 }
@@ -507,8 +550,15 @@ BENCHMARK(BM_Baseline_EmptySceneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_PlainSdlSalonFrame)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PlainSdlSalonFrame_Rgba32)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_RoomBlit)->Unit(benchmark::kMillisecond);
-// A photo starts the studio's 5-second way out: each iteration takes three frames.
-BENCHMARK(BM_Photo_MainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+// Each iteration reaches its screen anew (untimed): a few are enough.
+BENCHMARK(BM_Photo_MainThread)
+    ->ArgNames({"w", "h", "contest"})
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PhotoOnMainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Photo_ReadBack)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PhotoReadBackRgba)->Apply(bothSizes)->Unit(benchmark::kMillisecond);

@@ -50,8 +50,9 @@ bool rectangularWindow(const Vec2 uv[4]) {
 
 }  // namespace
 
-SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera)
-    : renderer_(renderer), textures_(textures), camera_(camera) {
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
+                               bool preparing)
+    : renderer_(renderer), textures_(textures), camera_(camera), preparing_(preparing) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   scales_ = textures_.scales();
@@ -60,6 +61,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures
 void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
   const SdlTextureCache::Copy* copy = nullptr;
   if (texture) {
+    if (preparing_) textures_.prepare(*texture);
     copy = textures_.get(*texture);
     if (!copy) return;  // already logged by the cache
   }
@@ -72,7 +74,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
     c.uv[i] = uv.corner[i];
   }
   if (!copy) {
-    addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
+    if (!preparing_) addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
     return;
   }
   if (copy->content.empty()) return;  // a wholly transparent picture
@@ -106,7 +108,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
            std::clamp((p.y * h - content.y) / content.h, 0.0f, 1.0f)};
   }
   SDL_Texture* source = textures_.source(*texture);
-  if (!source) return;  // already logged by the cache
+  if (!source || preparing_) return;  // already logged by the cache
   addTriangles(source, blend, c, color);
 }
 
@@ -136,6 +138,11 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   if (width <= 0 || height <= 0) return false;
   SDL_Texture* source = nullptr;
   PixelRect bounds;
+  if (preparing_) {
+    if (width != copy.fullWidth || height != copy.fullHeight || mirrorX || mirrorY)
+      textures_.prepareScaled(texture, width, height, mirrorX, mirrorY);
+    return true;
+  }
   if (width == copy.fullWidth && height == copy.fullHeight && !mirrorX && !mirrorY) {
     source = textures_.source(texture);  // shown at its own size: the copy as it is
     if (!source) return true;

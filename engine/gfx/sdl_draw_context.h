@@ -31,7 +31,9 @@ namespace engine {
 
 class SdlDrawContext final : public DrawContext {
  public:
-  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera);
+  // `preparing`: nothing is drawn; the cache makes and keeps the copies the
+  // quads would be drawn from (SdlTextureCache::prepare).
+  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera, bool preparing = false);
 
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
   // Sends what is batched; call before anything else draws or reads back.
@@ -51,6 +53,7 @@ class SdlDrawContext final : public DrawContext {
   const Camera& camera_;
   bool software_ = false;
   bool scales_ = false;
+  bool preparing_ = false;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

@@ -68,6 +68,11 @@ class SdlTextureCache {
   // null while that size is new (see above) or when scaling is off.
   const ScaledCopy* scaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
   bool scales() const { return software_ && !plain_; }
+  // Made now, ahead of the frame that first shows it (a hidden panel's
+  // pictures): the copy, and the one scaled to that size, made at once and
+  // kept while the picture lives, used or not.
+  void prepare(const Texture& texture);
+  void prepareScaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
   // Plain copies: whole pictures, untrimmed, always blended, never scaled.
   // Switching lets go of every copy.
   void setPlain(bool plain);
@@ -106,6 +111,7 @@ class SdlTextureCache {
     int64_t lastUsed = 0;
     int64_t steadyFrom = 0;  // the first of the frames in a row that asked for it
     bool empty = false;  // made, and nothing of the picture shows at that size
+    bool kept = false;   // prepared: not let go for want of use
   };
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -115,6 +121,7 @@ class SdlTextureCache {
     uint64_t revision = 0;
     int64_t lastUsed = 0;
     int64_t sourceUsed = 0;  // drawn from, or scaled from
+    bool kept = false;       // prepared: not let go for want of use
     std::vector<Scaled> scaled;
   };
   void upload(const Texture& texture, Entry& entry);
@@ -122,6 +129,7 @@ class SdlTextureCache {
   void fill(const Texture& texture, Entry& entry);
   bool makeScaled(const Texture& texture, Entry& entry, Scaled& scaled);
   void dropScaled(Entry& entry);
+  void makeRoom(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool software_ = false;
