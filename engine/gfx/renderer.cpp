@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/screen_space.h"
@@ -16,6 +17,7 @@
 namespace engine {
 
 namespace {
+constexpr int64_t kSpareScreenFrames = 600;  // about ten seconds
 Uint8 toByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -31,9 +33,10 @@ Renderer::~Renderer() {
   textures_.reset();
 }
 
-void Renderer::setTarget(SDL_Renderer* target) {
+void Renderer::setTarget(SDL_Renderer* target, SDL_Surface* pixels) {
   textures_.reset();
   target_ = target;
+  pixels_ = target ? pixels : nullptr;
   keepsPixels_ = false;
   if (target_) {
     textures_ = std::make_unique<SdlTextureCache>(target_);
@@ -76,6 +79,7 @@ void Renderer::collect(GameObject& object) {
 }
 
 void Renderer::drawStage() {
+  if (spareScreen_ && !spareHeld_ && engine_.frame() - spareReadAt_ > kSpareScreenFrames) spareScreen_.reset();
   if (onDemand_ && !frameRequested_) return;
   frameRequested_ = false;
   drawIfChanged();
@@ -121,7 +125,7 @@ void Renderer::render(const std::vector<SDL_Rect>* parts, size_t over) {
                        static_cast<int>(std::lround(kReferenceHeight * camera_.scale()))};
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SdlDrawContext context(target_, *textures_, camera_);
+  SdlDrawContext context(target_, *textures_, camera_, false, pixels_);
   if (parts) {
     // Each part is drawn again as the frame is up to `over`: a clear would
     // ignore the clip, so the part is filled instead. The bars outside the
@@ -244,9 +248,26 @@ std::shared_ptr<Texture> Renderer::readScreen() {
   return screen;
 }
 
+void Renderer::prepareScreenRead() {
+  if (!target_) return;
+  refreshOutputSize();
+  if (!spareScreen_ || spareScreen_.use_count() != 1) spareScreen_ = std::make_shared<ScreenPixels>();
+  else std::atomic_thread_fence(std::memory_order_acquire);  // its last reader is done
+  spareScreen_->xrgb.assign(static_cast<size_t>(camera_.outputWidth()) * camera_.outputHeight(), 0);
+  spareHeld_ = true;
+}
+
 std::shared_ptr<ScreenPixels> Renderer::readScreenPixels() {
   if (!readyToRead()) return nullptr;
-  auto screen = std::make_shared<ScreenPixels>();
+  // The last read-back's pixels again once no one holds them any more (the
+  // photo's worker lets go of them once it has made its pictures): fresh
+  // pages for a whole screen cost the frame more than the copy itself.
+  std::shared_ptr<ScreenPixels> screen = spareScreen_;
+  if (screen && screen.use_count() == 2) std::atomic_thread_fence(std::memory_order_acquire);  // its last reader is done
+  else screen = std::make_shared<ScreenPixels>();
+  spareScreen_ = screen;
+  spareReadAt_ = engine_.frame();
+  spareHeld_ = false;
   screen->width = camera_.outputWidth();
   screen->height = camera_.outputHeight();
   screen->xrgb.resize(static_cast<size_t>(screen->width) * screen->height);

@@ -35,6 +35,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -51,8 +52,10 @@ class Renderer : public Service {
   ~Renderer() override;
 
   // Draws into `target` from now on; null stops drawing. GPU copies made for
-  // the previous target are let go.
-  void setTarget(SDL_Renderer* target);
+  // the previous target are let go. `pixels`: the surface a software target
+  // draws into, when it is not a window's (headless runs), so some fills go
+  // straight into it.
+  void setTarget(SDL_Renderer* target, SDL_Surface* pixels = nullptr);
   SDL_Renderer* target() const { return target_; }
   // Takes the target's output size again (after a window resize).
   void refreshOutputSize();
@@ -91,6 +94,10 @@ class Renderer : public Service {
   // The same, as the drawing's own pixels (a copy, no conversion): for a
   // photo, whose picture is made off the main thread.
   std::shared_ptr<ScreenPixels> readScreenPixels();
+  // Makes the memory the next readScreenPixels reads into now, pages and
+  // all, and keeps it until then: a whole screen's fresh pages cost the
+  // frame of a read-back more than the copy itself (3 ms at 1920 × 1080).
+  void prepareScreenRead();
 
   // Makes now the copies the drawables under `root` (hidden or not; its
   // hidden children excepted) would be drawn from as laid out now, and
@@ -154,6 +161,7 @@ class Renderer : public Service {
   Engine& engine_;
   int stageHandler_ = 0;
   SDL_Renderer* target_ = nullptr;
+  SDL_Surface* pixels_ = nullptr;
   std::unique_ptr<SdlTextureCache> textures_;
   Camera camera_;
   Color background_ = kDefaultBackground;
@@ -174,6 +182,9 @@ class Renderer : public Service {
   bool onDemand_ = false;
   bool frameRequested_ = false;
   std::map<int, std::function<void(DrawContext&)>> overlays_;
+  std::shared_ptr<ScreenPixels> spareScreen_;  // the last read-back, to be read into again
+  int64_t spareReadAt_ = 0;                    // the frame of it; let go of some seconds later
+  bool spareHeld_ = false;                     // made ahead: kept until read into
   int nextOverlay_ = 1;
 };
 

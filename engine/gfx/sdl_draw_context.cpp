@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/gfx/blend_fill.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/log.h"
 
@@ -51,11 +52,16 @@ bool rectangularWindow(const Vec2 uv[4]) {
 }  // namespace
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
-                               bool preparing)
+                               bool preparing, SDL_Surface* pixels)
     : renderer_(renderer), textures_(textures), camera_(camera), preparing_(preparing) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   scales_ = textures_.scales();
+  if (software_ && !textures_.plain()) {
+    // A software renderer on a window draws into the window's surface.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    pixels_ = pixels ? pixels : window ? SDL_GetWindowSurface(window) : nullptr;
+  }
 }
 
 void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
@@ -74,7 +80,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
     c.uv[i] = uv.corner[i];
   }
   if (!copy) {
-    if (!preparing_) addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
+    if (!preparing_ && !blendFilled(c, color)) addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
     return;
   }
   if (copy->content.empty()) return;  // a wholly transparent picture
@@ -176,6 +182,30 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
   return true;
+}
+
+bool SdlDrawContext::blendFilled(const Corners& c, SDL_Color color) {
+  if (!pixels_ || color.a == 255) return false;  // an opaque fill is SDL's fast one already
+  if (!same(c.at[0].y, c.at[1].y) || !same(c.at[1].x, c.at[2].x) || !same(c.at[2].y, c.at[3].y) ||
+      !same(c.at[3].x, c.at[0].x))
+    return false;
+  // The rectangle SDL makes of the two triangles: from the top-left corner,
+  // its size cut to whole pixels, at least one.
+  const float x0 = std::min(c.at[0].x, c.at[2].x), x1 = std::max(c.at[0].x, c.at[2].x);
+  const float y0 = std::min(c.at[0].y, c.at[2].y), y1 = std::max(c.at[0].y, c.at[2].y);
+  if (x1 - x0 == 0 || y1 - y0 == 0) return true;  // SDL draws nothing either
+  SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(x1 - x0), 1),
+                std::max(static_cast<int>(y1 - y0), 1)};
+  flush();
+  SDL_RenderFlush(renderer_);  // what was asked for before lands first
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const SDL_Rect saved = pixels_->clip_rect;
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_SetClipRect(pixels_, &clip);
+  else SDL_SetClipRect(pixels_, nullptr);
+  const bool done = blendFill(pixels_, rect, color);
+  SDL_SetClipRect(pixels_, &saved);
+  return done;
 }
 
 void SdlDrawContext::addTriangles(SDL_Texture* texture, SDL_BlendMode blend, const Corners& c, SDL_Color color) {

@@ -17,6 +17,9 @@
 // triangles of their own.
 //
 // With the cache's plain copies every picture is stretched whole and blended.
+//
+// A translucent upright fill (a panel's veil) on a software renderer whose
+// pixels are at hand is blended there directly, as SDL would blend it.
 #pragma once
 
 #include <vector>
@@ -33,7 +36,11 @@ class SdlDrawContext final : public DrawContext {
  public:
   // `preparing`: nothing is drawn; the cache makes and keeps the copies the
   // quads would be drawn from (SdlTextureCache::prepare).
-  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera, bool preparing = false);
+  // `pixels`: the surface a software renderer draws into, when known (a
+  // window's is found by itself): translucent upright fills are blended
+  // there directly (blend_fill.h), the same pixels SDL would give, faster.
+  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera, bool preparing = false,
+                 SDL_Surface* pixels = nullptr);
 
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
   // Sends what is batched; call before anything else draws or reads back.
@@ -47,6 +54,8 @@ class SdlDrawContext final : public DrawContext {
   };
   bool copyScaled(const Texture& texture, const SdlTextureCache::Copy& copy, const Corners& c, SDL_Color color);
   void addTriangles(SDL_Texture* texture, SDL_BlendMode blend, const Corners& c, SDL_Color color);
+  // An upright untextured quad blended into pixels_; false to leave it to SDL.
+  bool blendFilled(const Corners& c, SDL_Color color);
 
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
@@ -54,6 +63,7 @@ class SdlDrawContext final : public DrawContext {
   bool software_ = false;
   bool scales_ = false;
   bool preparing_ = false;
+  SDL_Surface* pixels_ = nullptr;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

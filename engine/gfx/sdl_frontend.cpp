@@ -110,7 +110,7 @@ bool SdlFrontend::open(Engine& engine, const RunOptions& options, std::string& e
 
   engine_ = &engine;
   renderer_ = &engine.service<Renderer>();
-  renderer_->setTarget(sdlRenderer_);
+  renderer_->setTarget(sdlRenderer_, surface_);
   renderer_->setDrawOnDemand(headless);
   renderer_->setPlainDrawing(options.plainDrawing);
   endOfFrameHandler_ = engine.addStageHandler(Stage::EndOfFrame, [this] { endOfFrame(); });

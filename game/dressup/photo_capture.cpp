@@ -41,5 +41,7 @@ PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer
 
 engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel) {
   co_await engine::seconds(0.5f);
-  if (panel) engine::Engine::current().service<engine::Renderer>().prepare(*panel);
+  engine::Renderer& renderer = engine::Engine::current().service<engine::Renderer>();
+  if (panel) renderer.prepare(*panel);
+  renderer.prepareScreenRead();
 }
