@@ -133,8 +133,10 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
     return s.width == width && s.height == height && s.mirrorX == mirrorX && s.mirrorY == mirrorY;
   });
   if (found == entry.scaled.end()) {
-    // A picture's first size is made at once: most pictures keep it.
-    if (entry.scaled.empty()) {
+    // A picture's first size is made at once: most pictures keep it. Sizes
+    // made ahead for a hidden panel do not count.
+    if (std::all_of(entry.scaled.begin(), entry.scaled.end(), [](const Scaled& s) { return s.kept; })) {
+      makeRoom(entry);
       entry.scaled.push_back({width, height, mirrorX, mirrorY, {}, frame_, frame_});
       return makeScaled(texture, entry, entry.scaled.back()) ? &entry.scaled.back().copy : nullptr;
     }

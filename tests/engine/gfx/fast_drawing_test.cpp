@@ -303,6 +303,37 @@ TEST_F(FastDrawing, AZoomMakesNoScaledCopyUntilItRests) {
   EXPECT_GE(renderer().scaledCopiesMade(), before + 5) << "a small picture's repeated sizes are copied";
 }
 
+// A hidden panel's pictures made ahead are drawn as they are on its first
+// frame, and do not take the place of a picture's first size elsewhere.
+TEST_F(FastDrawing, APanelPreparedAheadShowsWithoutMakingCopiesThen) {
+  const auto card = marginedPicture(120, 80, 6);
+  GameObject& panel = sprite(card, {0, 0}, {1080, 740}).gameObject();
+  panel.setActive(false);
+  host.drawFrame();
+  renderer().prepare(panel);
+  const int64_t prepared = renderer().scaledCopiesMade();
+  EXPECT_EQ(prepared, 1) << "the card at the size it will be shown";
+  // Frames rendered long enough for an unused copy to go (a frame at rest ages none).
+  GameObject& mover = sprite(marginedPicture(16, 16, 0, true), {-800, -400}, {40, 40}).gameObject();
+  for (int i = 0; i < 200; ++i) {
+    mover.setLocalPosition({-800.0f + static_cast<float>(i % 50), -400, 0});
+    host.drawFrame();
+  }
+  const int64_t before = renderer().scaledCopiesMade();
+  SpriteRenderer& elsewhere = sprite(card, {500, 300}, {300, 200});
+  host.drawFrame();
+  EXPECT_EQ(renderer().scaledCopiesMade(), before + 1) << "its first size elsewhere is copied at once";
+  elsewhere.gameObject().setActive(false);
+  panel.setActive(true);
+  const auto shown = host.drawFrame();
+  EXPECT_EQ(renderer().scaledCopiesMade(), before + 1) << "the prepared copy was kept";
+  renderer().invalidate();
+  const auto plain = drawn(true);
+  ASSERT_TRUE(shown && plain);
+  const auto d = measureDifference(*plain, *shown, 0);
+  EXPECT_EQ(d.differingPixels, 0u) << d.text();
+}
+
 // A frame where a small part changed is rendered only there, and a panel
 // that opens over the rest is drawn over what shows; what shows is what a
 // whole render of it shows, bars or none. (Sizes stay: a new size is
