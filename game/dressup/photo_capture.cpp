@@ -41,7 +41,8 @@ PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer
 
 engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel) {
   co_await engine::seconds(0.5f);
-  engine::Renderer& renderer = engine::Engine::current().service<engine::Renderer>();
-  if (panel) renderer.prepare(*panel);
-  renderer.prepareScreenRead();
+  if (panel) engine::Engine::current().service<engine::Renderer>().prepare(*panel);
+  // On a frame of its own: a whole screen's pages are a few milliseconds more.
+  co_await engine::seconds(0.25f);
+  engine::Engine::current().service<engine::Renderer>().prepareScreenRead();
 }

@@ -36,6 +36,6 @@ PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer
 
 // Makes the photo panel's pictures ahead of the first photo, half a second
 // after the screen opens, on a frame of its own: the card at the size it is
-// shown, the title, so the panel's first frame draws them as they are; and
-// the memory the photo's screen is read into.
+// shown, the title, so the panel's first frame draws them as they are; and,
+// a quarter of a second later, the memory the photo's screen is read into.
 engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel);
