@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/gfx/blend_fill.h"
 #include "engine/gfx/direct_pixels.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/log.h"
@@ -61,8 +62,8 @@ bool rectangularWindow(const Vec2 uv[4]) {
 }  // namespace
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
-                               SDL_Surface* pixels)
-    : renderer_(renderer), textures_(textures), camera_(camera), pixels_(pixels) {
+                               bool preparing, SDL_Surface* pixels)
+    : renderer_(renderer), textures_(textures), camera_(camera), pixels_(pixels), preparing_(preparing) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   scales_ = textures_.scales();
@@ -71,6 +72,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures
 void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) {
   const SdlTextureCache::Copy* copy = nullptr;
   if (texture) {
+    if (preparing_) textures_.prepare(*texture);
     copy = textures_.get(*texture);
     if (!copy) return;  // already logged by the cache
   }
@@ -83,6 +85,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
     c.uv[i] = uv.corner[i];
   }
   if (!copy) {
+    if (preparing_) return;  // nothing of a fill is made ahead
     if (!(scales_ && fillRectangle(c, color))) addTriangles(nullptr, SDL_BLENDMODE_BLEND, c, color);
     return;
   }
@@ -117,7 +120,7 @@ void SdlDrawContext::drawQuad(const Texture* texture, const Quad& quad, const Qu
            std::clamp((p.y * h - content.y) / content.h, 0.0f, 1.0f)};
   }
   SDL_Texture* source = textures_.source(*texture);
-  if (!source) return;  // already logged by the cache
+  if (!source || preparing_) return;  // already logged by the cache
   addTriangles(source, blend, c, color);
 }
 
@@ -131,11 +134,15 @@ bool SdlDrawContext::fillRectangle(const Corners& c, SDL_Color color) {
     // The rectangle SDL would fill, cut as it cuts a float one.
     const SDL_Rect area{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
                         std::max(static_cast<int>(to.h), 1)};
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what is queued lands first
-    if (blendFill(pixels_, area, clipped ? &clip : nullptr, color)) return true;
+    // Cut to the renderer's clip, which blendFill takes from the surface.
+    const SDL_Rect saved = pixels_->clip_rect;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetClipRect(pixels_, SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE ? &clip : nullptr);
+    const bool done = blendFill(pixels_, area, color);
+    SDL_SetClipRect(pixels_, &saved);
+    if (done) return true;
   }
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -168,6 +175,11 @@ bool SdlDrawContext::copyScaled(const Texture& texture, const SdlTextureCache::C
   if (width <= 0 || height <= 0) return false;
   SDL_Texture* source = nullptr;
   PixelRect bounds, core;
+  if (preparing_) {
+    if (width != copy.fullWidth || height != copy.fullHeight || mirrorX || mirrorY)
+      textures_.prepareScaled(texture, width, height, mirrorX, mirrorY);
+    return true;
+  }
   const bool ownSize = width == copy.fullWidth && height == copy.fullHeight && !mirrorX && !mirrorY;
   if (ownSize) {
     source = textures_.source(texture);  // shown at its own size: the copy as it is

@@ -22,6 +22,9 @@
 // triangles of their own.
 //
 // With the cache's plain copies every picture is stretched whole and blended.
+//
+// A translucent upright fill (a panel's veil) on a software renderer whose
+// pixels are at hand is blended there directly, as SDL would blend it.
 #pragma once
 
 #include <vector>
@@ -36,9 +39,12 @@ namespace engine {
 
 class SdlDrawContext final : public DrawContext {
  public:
-  // `pixels`: the surface a software renderer draws into, when known; a
-  // translucent filled rectangle is then blended straight into it.
-  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
+  // `preparing`: nothing is drawn; the cache makes and keeps the copies the
+  // quads would be drawn from (SdlTextureCache::prepare).
+  // `pixels`: the surface a software renderer draws into, when known; some
+  // drawing then writes straight into it (blend_fill.h, direct_pixels.h), the
+  // same pixels SDL would give, faster.
+  SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera, bool preparing = false,
                  SDL_Surface* pixels = nullptr);
 
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
@@ -63,6 +69,7 @@ class SdlDrawContext final : public DrawContext {
   SDL_Surface* pixels_;
   bool software_ = false;
   bool scales_ = false;
+  bool preparing_ = false;
   SDL_Texture* batchTexture_ = nullptr;
   SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

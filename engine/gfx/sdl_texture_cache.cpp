@@ -69,11 +69,12 @@ void SdlTextureCache::upload(const Texture& texture, Entry& entry) {
   }
   const PixelView whole{texture.pixels(), texture.width(), texture.height(), texture.width() * 4};
   const PixelRect all{0, 0, whole.width, whole.height};
-  const PixelRect content = plain_ ? all : contentBounds(whole, kAlphaByte);
+  const bool opaque = texture.knownOpaque();  // no margins and nothing to look for
+  const PixelRect content = plain_ || opaque ? all : contentBounds(whole, kAlphaByte);
   Copy& copy = entry.copy;
   copy.fullWidth = texture.width();
   copy.fullHeight = texture.height();
-  copy.opaque = !plain_ && content == all && everyPixelOpaque(whole, kAlphaByte);
+  copy.opaque = !plain_ && content == all && (opaque || everyPixelOpaque(whole, kAlphaByte));
   copy.core = plain_ || copy.opaque ? PixelRect{} : opaqueCore(whole, kAlphaByte, content);
   if (copy.texture && (content.w != copy.content.w || content.h != copy.content.h)) {
     SDL_DestroyTexture(copy.texture);
@@ -151,17 +152,14 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
     return s.width == width && s.height == height && s.mirrorX == mirrorX && s.mirrorY == mirrorY;
   });
   if (found == entry.scaled.end()) {
-    // A picture's first size is made at once: most pictures keep it.
-    if (entry.scaled.empty()) {
+    // A picture's first size is made at once: most pictures keep it. Sizes
+    // made ahead for a hidden panel do not count.
+    if (std::all_of(entry.scaled.begin(), entry.scaled.end(), [](const Scaled& s) { return s.kept; })) {
+      makeRoom(entry);
       entry.scaled.push_back(asked(width, height, mirrorX, mirrorY));
       return makeScaled(texture, entry, entry.scaled.back()) ? &entry.scaled.back().copy : nullptr;
     }
-    if (entry.scaled.size() >= kScaledSizesKept) {
-      auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(),
-                                     [](const Scaled& a, const Scaled& b) { return a.lastUsed < b.lastUsed; });
-      release(*oldest);
-      entry.scaled.erase(oldest);
-    }
+    makeRoom(entry);
     entry.scaled.push_back(asked(width, height, mirrorX, mirrorY));
     return nullptr;
   }
@@ -174,6 +172,39 @@ const SdlTextureCache::ScaledCopy* SdlTextureCache::scaled(const Texture& textur
       int64_t{width} * height >= kLargeCopyPixels ? kSteadyFramesForCopy : kSteadyFramesForSmallCopy;
   if (frame_ - s.steadyFrom + 1 < steady || !makeScaled(texture, entry, s)) return nullptr;
   return &s.copy;
+}
+
+// The least used size goes; a prepared one only when all are.
+void SdlTextureCache::makeRoom(Entry& entry) {
+  if (entry.scaled.size() < kScaledSizesKept) return;
+  auto oldest = std::min_element(entry.scaled.begin(), entry.scaled.end(), [](const Scaled& a, const Scaled& b) {
+    return a.kept != b.kept ? !a.kept : a.lastUsed < b.lastUsed;
+  });
+  release(*oldest);
+  entry.scaled.erase(oldest);
+}
+
+void SdlTextureCache::prepare(const Texture& texture) {
+  if (!get(texture)) return;
+  entries_[texture.serial()].kept = true;
+}
+
+void SdlTextureCache::prepareScaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY) {
+  if (!scales() || width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return;
+  auto it = entries_.find(texture.serial());
+  if (it == entries_.end() || it->second.failed || it->second.copy.content.empty()) return;
+  Entry& entry = it->second;
+  auto found = std::find_if(entry.scaled.begin(), entry.scaled.end(), [&](const Scaled& s) {
+    return s.width == width && s.height == height && s.mirrorX == mirrorX && s.mirrorY == mirrorY;
+  });
+  if (found == entry.scaled.end()) {
+    makeRoom(entry);
+    entry.scaled.push_back(asked(width, height, mirrorX, mirrorY));
+    found = entry.scaled.end() - 1;
+  }
+  found->lastUsed = frame_;
+  found->kept = true;
+  if (!found->copy.texture && !found->empty) makeScaled(texture, entry, *found);
 }
 
 // Scaled as SDL stretches a picture as it draws it (its own linear
@@ -326,14 +357,14 @@ void SdlTextureCache::endFrame() {
   if (frame_ % 8 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
-    if ((e.shared && e.source.expired()) || frame_ - e.lastUsed > kFramesKeptUnused) {
+    if ((e.shared && e.source.expired()) || (!e.kept && frame_ - e.lastUsed > kFramesKeptUnused)) {
       dropScaled(e);
       if (e.copy.texture) SDL_DestroyTexture(e.copy.texture);
       it = entries_.erase(it);
       continue;
     }
     std::erase_if(e.scaled, [&](Scaled& s) {
-      if (frame_ - s.lastUsed <= kScaledFramesKeptUnused) return false;
+      if (s.kept || frame_ - s.lastUsed <= kScaledFramesKeptUnused) return false;
       release(s);
       return true;
     });

@@ -81,6 +81,11 @@ class SdlTextureCache {
   const ScaledCopy* tinted(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY, uint32_t tint);
 
   bool scales() const { return software_ && !plain_; }
+  // Made now, ahead of the frame that first shows it (a hidden panel's
+  // pictures): the copy, and the one scaled to that size, made at once and
+  // kept while the picture lives, used or not.
+  void prepare(const Texture& texture);
+  void prepareScaled(const Texture& texture, int width, int height, bool mirrorX, bool mirrorY);
   // Plain copies: whole pictures, untrimmed, always blended, never scaled.
   // Switching lets go of every copy.
   void setPlain(bool plain);
@@ -123,6 +128,7 @@ class SdlTextureCache {
     ScaledCopy tinted;
     bool tintMade = false, tintFailed = false;
     int64_t tintAsked = -1, tintSteadyFrom = 0;
+    bool kept = false;   // prepared: not let go for want of use
   };
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -132,6 +138,7 @@ class SdlTextureCache {
     uint64_t revision = 0;
     int64_t lastUsed = 0;
     int64_t sourceUsed = 0;  // drawn from, or scaled from
+    bool kept = false;       // prepared: not let go for want of use
     std::vector<Scaled> scaled;
   };
   void upload(const Texture& texture, Entry& entry);
@@ -144,6 +151,7 @@ class SdlTextureCache {
   // A size just asked for, not made yet.
   Scaled asked(int width, int height, bool mirrorX, bool mirrorY) const;
   void dropScaled(Entry& entry);
+  void makeRoom(Entry& entry);
 
   SDL_Renderer* renderer_;
   bool software_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/ui/image.h"
@@ -36,4 +37,12 @@ PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer
     else h = w / aspect;
   }
   return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel) {
+  co_await engine::seconds(0.5f);
+  if (panel) engine::Engine::current().service<engine::Renderer>().prepare(*panel);
+  // On a frame of its own: a whole screen's pages are a few milliseconds more.
+  co_await engine::seconds(0.25f);
+  engine::Engine::current().service<engine::Renderer>().prepareScreenRead();
 }

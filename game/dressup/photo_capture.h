@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
 #include "engine/gfx/screen_pixels.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Renderer;
 }
@@ -30,3 +33,9 @@ struct PhotoShownSize {
   int width = 0, height = 0;
 };
 PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer& renderer);
+
+// Makes the photo panel's pictures ahead of the first photo, half a second
+// after the screen opens, on a frame of its own: the card at the size it is
+// shown, the title, so the panel's first frame draws them as they are; and,
+// a quarter of a second later, the memory the photo's screen is read into.
+engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel);

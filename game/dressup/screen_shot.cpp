@@ -143,6 +143,8 @@ void ScreenShot::keep(PhotoKeeping& keeping) {
   if (savedTo && !kept.line.empty()) savedTo->setText(kept.line);
 }
 
+void ScreenShot::start() { startRoutine(preparePhotoPanel(SS_Panel)); }
+
 // Switched off while a photo is still being written: the player still
 // hears where it went, or why not.
 void ScreenShot::onDisable() {

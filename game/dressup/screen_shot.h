@@ -70,6 +70,7 @@ class ScreenShot : public engine::Component {
   void fields(engine::FieldVisitor& v) override;
   static void ops(engine::OpTable<ScreenShot>& op);
 
+  void start() override;
   void onDisable() override;
 
   void ZorivUniCornGame_TakeScreenShot();
