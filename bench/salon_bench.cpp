@@ -187,53 +187,83 @@ std::chrono::nanoseconds mainThreadCpu() {
   return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-// The photo's cost to the main thread, in the fashion studio: the frame it is
-// taken in (drawn, read back, the keeping handed to a worker) and the next
-// (the photo panel's first, its picture made by the worker at the panel's
-// size and uploaded, the line set). The worker is waited for untimed between
-// them. Counted in the main thread's CPU time; capture_wall_ms and
-// panel_wall_ms are the same frames by the clock.
+// Where a photo is taken (a state of the game's list), and the button that
+// takes it.
+struct PhotoPlace {
+  const char* state;
+  const char* button;
+};
+
+const PhotoPlace kPhotoPlaces[] = {
+    {"FashionStudio", "Canvas/Capture"},
+    {"ContestPreview", "Canvas/PreviewPanel/Photo"},
+};
+
+// The photo's cost to the main thread, as a player takes it: in the fashion
+// studio (range 2 = 0) or the contest's preview (1), at rest and drawn, the
+// photo button pressed on one frame and let go on the next, the press. Timed:
+// the frame of the press (the click: the controls hidden, drawn, read back,
+// the keeping handed to a worker) and the next (the photo panel's first, its
+// picture made by the worker at the panel's size). The worker is waited for
+// untimed between them. Each iteration takes its photo in a screen of its
+// own: a photo leaves the studio, and the panel's pictures are first drawn
+// at its first photo. Counted in the main thread's CPU time (a worker pinned
+// to the same core is counted by the clock: *_wall_ms).
 void BM_Photo_MainThread(benchmark::State& state) {
-  auto run = game_states::reachState(game_states::gameState("FashionStudio"), sizeOf(state));
-  if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
-  engine::GameObject* canvas = run->find("Canvas");
-  ScreenShot* shot = canvas ? canvas->getComponent<ScreenShot>() : nullptr;
-  if (!shot) return state.SkipWithError("no photo in the studio");
-  engine::Renderer& renderer = run->renderer();
-  const std::filesystem::path pictures = run->dataDir() / "Pictures";
+  const PhotoPlace& place = kPhotoPlaces[state.range(2)];
   using Clock = std::chrono::steady_clock;
   Clock::duration capturingWall{}, showingWall{};
   std::chrono::nanoseconds capturing{}, showing{};
   for (auto _ : state) {
+    state.PauseTiming();
+    auto run = game_states::reachState(game_states::gameState(place.state), sizeOf(state));
+    if (!run->failure.empty()) return state.SkipWithError(run->failure.c_str());
+    engine::Renderer& renderer = run->renderer();
+    for (int i = 0; i < 3; ++i) {  // drawn as it plays: every picture's copies made
+      renderer.requestFrame();
+      run->runner().frame();
+    }
+    const std::filesystem::path pictures = run->dataDir() / "Pictures";
     const size_t before = filesIn(pictures);
+    engine::GameObject* button = run->find(place.button);
+    if (!button) return state.SkipWithError((std::string("no ") + place.button).c_str());
+    const engine::Vec2 at = run->pointOf(*button);
+    renderer.requestFrame();
+    run->press(at);
+    state.ResumeTiming();
+
     const auto began = Clock::now();
     const auto beganCpu = mainThreadCpu();
-    shot->ZorivUniCornGame_TakeScreenShot();
+    run->runner().pointer().release(at);
     renderer.requestFrame();
     run->runner().frame();
     capturing += mainThreadCpu() - beganCpu;
     capturingWall += Clock::now() - began;
+
     state.PauseTiming();
     for (int i = 0; i < 5000 && filesIn(pictures) == before; ++i) usleep(1000);
     const bool kept = filesIn(pictures) > before;
     state.ResumeTiming();
+
     const auto shown = Clock::now();
     const auto shownCpu = mainThreadCpu();
     renderer.requestFrame();
     run->runner().frame();
     showing += mainThreadCpu() - shownCpu;
     showingWall += Clock::now() - shown;
+
     state.PauseTiming();
     if (!kept) state.SkipWithError("the photo was not kept");
-    if (!shot->Taxture) state.SkipWithError("the photo panel did not open");
-    run->frames(1);
+    engine::GameObject* panel = run->find("Canvas/PhotoPanel");
+    if (!panel || !panel->activeInHierarchy()) state.SkipWithError("the photo panel did not open");
+    run.reset();
     state.ResumeTiming();
   }
-  if (run->engine().scenes().activeSceneName() != "FashionStyle") state.SkipWithError("the studio left meanwhile");
   const double n = static_cast<double>(state.iterations());
   auto ms = [n](auto d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
   state.counters["capture_ms"] = ms(capturing);
   state.counters["panel_ms"] = ms(showing);
+  state.counters["main_thread_ms"] = ms(capturing + showing);
   state.counters["capture_wall_ms"] = ms(capturingWall);
   state.counters["panel_wall_ms"] = ms(showingWall);
 }
@@ -281,8 +311,15 @@ BENCHMARK(BM_Baseline_EmptySceneStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_PlainSdlSalonFrame)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PlainSdlSalonFrame_Rgba32)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_RoomBlit)->Unit(benchmark::kMillisecond);
-// A photo starts the studio's 5-second way out: each iteration takes three frames.
-BENCHMARK(BM_Photo_MainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
+// Each iteration reaches its screen anew (untimed): a few are enough.
+BENCHMARK(BM_Photo_MainThread)
+    ->ArgNames({"w", "h", "contest"})
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PhotoOnMainThread)->Apply(bothSizes)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Photo_ReadBack)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_PhotoReadBackRgba)->Apply(bothSizes)->Unit(benchmark::kMillisecond);

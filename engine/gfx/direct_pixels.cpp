@@ -11,37 +11,6 @@ namespace engine {
 
 namespace {
 
-// SDL's blend of a filled rectangle, channel by channel:
-//   out = dst * (255 - a) / 255 + colour * a / 255   (each division rounding down)
-// with n / 255 = (n + (n >> 8) + 1) >> 8, exact for every n up to 255 * 255.
-// The unused byte of XRGB8888 is written 0, as SDL writes it.
-void blendRow(uint32_t* p, int n, uint32_t inva, uint32_t add) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i k = _mm_set1_epi16(static_cast<short>(inva));
-  const __m128i one = _mm_set1_epi16(1);
-  const __m128i add16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(add)), zero);
-  const __m128i rgb = _mm_set1_epi32(0x00ffffff);
-  for (; i + 4 <= n; i += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k);
-    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k);
-    lo = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), one), 8), add16);
-    hi = _mm_add_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), one), 8), add16);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_and_si128(_mm_packus_epi16(lo, hi), rgb));
-  }
-#endif
-  for (; i < n; ++i) {
-    const uint32_t d = p[i];
-    uint32_t rb = (d & 0x00ff00ffu) * inva;
-    uint32_t g = ((d >> 8) & 0xffu) * inva;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
-    g = ((g + (g >> 8) + 1) >> 8) & 0xffu;
-    p[i] = (rb + (add & 0x00ff00ffu)) | ((g + ((add >> 8) & 0xffu)) << 8);
-  }
-}
-
 void copyRow(uint32_t* to, const uint32_t* from, int n) {
   int i = 0;
 #if defined(__SSE2__)
@@ -122,22 +91,6 @@ bool copyOpaque(SDL_Surface* surface, SDL_Texture* texture, SDL_Rect from, SDL_P
 
 bool blendPremultiplied(SDL_Surface* surface, SDL_Texture* texture, SDL_Rect from, SDL_Point at, const SDL_Rect* clip) {
   return putRows(surface, texture, from, at, clip, blendPremultipliedRow);
-}
-
-bool blendFill(SDL_Surface* surface, SDL_Rect rect, const SDL_Rect* clip, SDL_Color color) {
-  if (!writable(surface)) return false;
-  const SDL_Rect all{0, 0, surface->w, surface->h};
-  SDL_Rect area{};
-  if (!SDL_IntersectRect(&rect, &all, &area)) return true;
-  if (clip && !SDL_IntersectRect(&area, clip, &area)) return true;
-  const unsigned a = color.a;
-  auto premultiplied = [a](unsigned c) { return c * a / 255; };
-  const uint32_t add = (premultiplied(color.r) << 16) | (premultiplied(color.g) << 8) | premultiplied(color.b);
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
-    blendRow(row + area.x, area.w, 255 - a, add);
-  }
-  return true;
 }
 
 }  // namespace engine

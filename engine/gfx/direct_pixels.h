@@ -1,21 +1,15 @@
 // Drawing straight into the XRGB8888 surface a software renderer draws
-// into, for the two things SDL's software renderer does slowest for how
-// often a screen asks for them: a translucent colour laid over a rectangle
-// (the veil under a panel, a dimmed screen behind an ad), an opaque
-// picture copied as it is (a backdrop) and a tinted picture blended (a
-// label's text). Each gives the pixels SDL gives,
-// several times faster (four pixels at a time where SSE2 is there). Call
+// into, for two things SDL's software renderer does slowly for how often a
+// screen asks for them: an opaque picture copied as it is (a backdrop) and
+// a tinted picture blended (a label's text). Each gives the pixels SDL
+// gives, several times faster (four pixels at a time where SSE2 is there).
+// A translucent colour over a rectangle (a veil) is blend_fill.h's. Call
 // SDL_RenderFlush first, so what SDL has queued lands before.
 #pragma once
 
 #include <SDL.h>
 
 namespace engine {
-
-// Blends `color` (its alpha 1..254) over `rect` of `surface`, cut to the
-// surface and to `clip` when given. False, drawing nothing, when the surface
-// is not XRGB8888 or must be locked: draw the SDL way then.
-bool blendFill(SDL_Surface* surface, SDL_Rect rect, const SDL_Rect* clip, SDL_Color color);
 
 // Copies `from` of an ARGB8888 STREAMING texture to `at` of `surface`, cut
 // to the surface and to `clip` when given, as SDL copies without blending

@@ -31,16 +31,29 @@ class FrameRecord final : public DrawContext {
  public:
   void drawQuad(const Texture* texture, const Quad& quad, const QuadUv& uv, Color tint) override;
 
-  void replay(DrawContext& into) const;
+  void replay(DrawContext& into) const { replay(into, 0, commands_.size()); }
+  // Quads [from, to) only.
+  void replay(DrawContext& into, size_t from, size_t to) const;
   const std::vector<RecordedQuad>& quads() const { return commands_; }
 
-  // Where this frame differs from `before`: the output rectangle round every
-  // quad drawn differently, as it was and as it is now.
+  // Where this frame differs from `before`, in whole output pixels: a few
+  // rectangles round the quads drawn differently, as they were and as they
+  // are, each with a pixel more each side for filtered edges. Quads from
+  // `over` on are new ones drawn after everything else (a panel opening over
+  // the screen): they may be drawn over what shows once the parts are drawn
+  // again, without drawing what lies under them. Lists of different lengths
+  // are matched from both ends, so a picture hidden or shown changes only
+  // where it is.
+  struct Part {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
   struct Difference {
     bool none = true;   // the frames are the same
-    bool whole = false; // not the same list of quads: all of it may differ
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // output pixels, when neither
+    bool whole = false; // draw it all again: the parts would cost as much
+    std::vector<Part> parts;  // when neither; may be empty when only quads over it are new
+    size_t over = 0;          // the first quad drawn over what shows; size() when none is
   };
+  static constexpr size_t kMostParts = 4;
   Difference differenceFrom(const FrameRecord& before, const Camera& camera) const;
   void clear();
   // Lets go of the pictures held for replaying; the list still compares.

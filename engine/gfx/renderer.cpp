@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -17,6 +18,7 @@
 namespace engine {
 
 namespace {
+constexpr int64_t kSpareScreenFrames = 600;  // about ten seconds
 Uint8 toByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -193,6 +195,7 @@ void Renderer::keepPicturesReady() {
 
 void Renderer::drawStage() {
   keepPicturesReady();
+  if (spareScreen_ && !spareHeld_ && engine_.frame() - spareReadAt_ > kSpareScreenFrames) spareScreen_.reset();
   if (onDemand_ && !frameRequested_) return;
   frameRequested_ = false;
   drawIfChanged();
@@ -219,24 +222,17 @@ void Renderer::drawIfChanged() {
     textures_->dropGone();
     return;
   }
-  if (d.whole || !keepsPixels_) return render();
-  // Whole pixels round it, and one more each side for filtered edges.
-  const int x0 = std::max(0, static_cast<int>(std::floor(d.x0)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(d.y0)) - 1);
-  const int x1 = std::min(camera_.outputWidth(), static_cast<int>(std::ceil(d.x1)) + 1);
-  const int y1 = std::min(camera_.outputHeight(), static_cast<int>(std::ceil(d.y1)) + 1);
-  if (x0 >= x1 || y0 >= y1) return render();
-  // Past half the screen, clearing it all is as quick.
-  if (int64_t{x1 - x0} * (y1 - y0) * 2 > int64_t{camera_.outputWidth()} * camera_.outputHeight()) return render();
-  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-  render(&area);
+  if (d.whole || !keepsPixels_ || (d.parts.empty() && d.over == frame_->size())) return render();
+  std::vector<SDL_Rect> parts;
+  for (const FrameRecord::Part& p : d.parts) parts.push_back({p.x, p.y, p.w, p.h});
+  render(&parts, d.over);
 }
 
 void Renderer::drawFrame() {
   if (takeFrame()) render();
 }
 
-void Renderer::render(const SDL_Rect* area) {
+void Renderer::render(const std::vector<SDL_Rect>* parts, size_t over) {
   const Uint8 r = toByte(background_.r), g = toByte(background_.g), b = toByte(background_.b);
   const bool bars = camera_.offset().x >= 0.5f || camera_.offset().y >= 0.5f;
   const SDL_Rect shown{static_cast<int>(std::lround(camera_.offset().x)),
@@ -245,37 +241,52 @@ void Renderer::render(const SDL_Rect* area) {
                        static_cast<int>(std::lround(kReferenceHeight * camera_.scale()))};
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_Rect part{};
-  if (area && SDL_IntersectRect(area, &shown, &part) == SDL_FALSE) part = {0, 0, 0, 0};
-  if (area) {
-    // A clear would ignore the clip: the part is filled instead. The bars
-    // outside the picture already show from the last whole frame.
-    ++framesInPart_;
-    SDL_RenderSetClipRect(target_, &part);
-    SDL_SetRenderDrawColor(target_, r, g, b, 255);
-    SDL_RenderFillRect(target_, &part);
-  } else if (!bars) {
-    SDL_SetRenderDrawColor(target_, r, g, b, 255);  // one clear does it
-    SDL_RenderClear(target_);
-  } else {
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
-    // Nothing drawn may spill onto the bars.
-    SDL_RenderSetClipRect(target_, &shown);
-    SDL_SetRenderDrawColor(target_, r, g, b, 255);
-    SDL_RenderFillRect(target_, &shown);
-  }
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-
   // A software renderer draws into a surface: the one it was made on, or its
   // window's (which SDL makes again after a resize, so it is asked for now).
   SDL_Surface* pixels = targetPixels_;
   if (!pixels && keepsPixels_)
     if (SDL_Window* window = SDL_RenderGetWindow(target_)) pixels = SDL_GetWindowSurface(window);
   SdlDrawContext context(target_, *textures_, camera_, pixels);
-  frame_->replay(context);
-  context.flush();
-  if (bars || area) SDL_RenderSetClipRect(target_, nullptr);
+  if (parts) {
+    // Each part is drawn again as the frame is up to `over`: a clear would
+    // ignore the clip, so the part is filled instead. The bars outside the
+    // picture already show from the last whole frame.
+    ++framesInPart_;
+    for (const SDL_Rect& area : *parts) {
+      SDL_Rect part{};
+      if (SDL_IntersectRect(&area, &shown, &part) == SDL_FALSE) continue;
+      SDL_RenderSetClipRect(target_, &part);
+      SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(target_, r, g, b, 255);
+      SDL_RenderFillRect(target_, &part);
+      SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+      frame_->replay(context, 0, over);
+      context.flush();
+    }
+    // The new quads over it all, over what shows.
+    if (over < frame_->size()) {
+      SDL_RenderSetClipRect(target_, &shown);
+      frame_->replay(context, over, frame_->size());
+      context.flush();
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+  } else {
+    if (!bars) {
+      SDL_SetRenderDrawColor(target_, r, g, b, 255);  // one clear does it
+      SDL_RenderClear(target_);
+    } else {
+      SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+      SDL_RenderClear(target_);
+      // Nothing drawn may spill onto the bars.
+      SDL_RenderSetClipRect(target_, &shown);
+      SDL_SetRenderDrawColor(target_, r, g, b, 255);
+      SDL_RenderFillRect(target_, &shown);
+    }
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    frame_->replay(context, 0, frame_->size());
+    context.flush();
+    if (bars) SDL_RenderSetClipRect(target_, nullptr);
+  }
   ++framesRendered_;
   renderedFrame_ = engine_.frame();
   textures_->endFrame();
@@ -340,9 +351,26 @@ std::shared_ptr<Texture> Renderer::readScreen() {
   return screen;
 }
 
+void Renderer::prepareScreenRead() {
+  if (!target_) return;
+  refreshOutputSize();
+  if (!spareScreen_ || spareScreen_.use_count() != 1) spareScreen_ = std::make_shared<ScreenPixels>();
+  else std::atomic_thread_fence(std::memory_order_acquire);  // its last reader is done
+  spareScreen_->xrgb.assign(static_cast<size_t>(camera_.outputWidth()) * camera_.outputHeight(), 0);
+  spareHeld_ = true;
+}
+
 std::shared_ptr<ScreenPixels> Renderer::readScreenPixels() {
   if (!readyToRead()) return nullptr;
-  auto screen = std::make_shared<ScreenPixels>();
+  // The last read-back's pixels again once no one holds them any more (the
+  // photo's worker lets go of them once it has made its pictures): fresh
+  // pages for a whole screen cost the frame more than the copy itself.
+  std::shared_ptr<ScreenPixels> screen = spareScreen_;
+  if (screen && screen.use_count() == 2) std::atomic_thread_fence(std::memory_order_acquire);  // its last reader is done
+  else screen = std::make_shared<ScreenPixels>();
+  spareScreen_ = screen;
+  spareReadAt_ = engine_.frame();
+  spareHeld_ = false;
   screen->width = camera_.outputWidth();
   screen->height = camera_.outputHeight();
   screen->xrgb.resize(static_cast<size_t>(screen->width) * screen->height);

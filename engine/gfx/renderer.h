@@ -17,9 +17,11 @@
 // does not present it again, so a screen at rest costs only the walk. A
 // window's expose (invalidate) or a read-back on a target that does not keep
 // its pixels renders anyway. On a target that keeps its pixels (software),
-// a frame where only some quads changed is rendered inside the rectangle
+// a frame where only some quads changed is rendered inside a few rectangles
 // round them, as they were and as they are: a pulsing badge costs its own
-// pixels, not the screen's.
+// pixels, not the screen's, and controls hidden at the screen's edges cost
+// theirs. New quads drawn last (a panel opening over the screen) are drawn
+// over what shows, without drawing again what lies under them.
 #pragma once
 
 #include <filesystem>
@@ -93,6 +95,10 @@ class Renderer : public Service {
   // The same, as the drawing's own pixels (a copy, no conversion): for a
   // photo, whose picture is made off the main thread.
   std::shared_ptr<ScreenPixels> readScreenPixels();
+  // Makes the memory the next readScreenPixels reads into now, pages and
+  // all, and keeps it until then: a whole screen's fresh pages cost the
+  // frame of a read-back more than the copy itself (3 ms at 1920 × 1080).
+  void prepareScreenRead();
 
   // Every drawable of the frame, in drawing order, into `context`; nothing
   // is cleared first. What drawFrame draws, for backends and benchmarks.
@@ -151,8 +157,9 @@ class Renderer : public Service {
   bool readyToRead();
   // Takes the frame down; renders it unless it is the last one again.
   void drawIfChanged();
-  // The whole output, or only `area` of it (the rest already shows this frame).
-  void render(const SDL_Rect* area = nullptr);
+  // The whole output, or only `parts` of it (the rest already shows this
+  // frame), then the quads from `over` on over all of it.
+  void render(const std::vector<SDL_Rect>* parts = nullptr, size_t over = 0);
   struct Output {
     int width = 0, height = 0;
     Color background;
@@ -200,6 +207,9 @@ class Renderer : public Service {
   int64_t forgetSceneAheadAt_ = -1;
   int switchListener_ = 0;
   std::map<int, std::function<void(DrawContext&)>> overlays_;
+  std::shared_ptr<ScreenPixels> spareScreen_;  // the last read-back, to be read into again
+  int64_t spareReadAt_ = 0;                    // the frame of it; let go of some seconds later
+  bool spareHeld_ = false;                     // made ahead: kept until read into
   int nextOverlay_ = 1;
 };
 

@@ -14,7 +14,7 @@ std::shared_ptr<Texture> opaqueRgba(const uint32_t* xrgb, int w, int h) {
   auto picture = std::make_shared<Texture>(w, h);
   if (SDL_ConvertPixels(w, h, kScreenFormat, xrgb, w * 4, SDL_PIXELFORMAT_RGBA32, picture->pixels(), w * 4) != 0)
     return nullptr;
-  picture->markChanged();
+  picture->markChangedOpaque();
   return picture;
 }
 
@@ -40,7 +40,7 @@ std::shared_ptr<Texture> ScreenPixels::scaledPicture(int w, int h) const {
                           w * 4) != 0)
       scaled.reset();
     else
-      scaled->markChanged();
+      scaled->markChangedOpaque();
   }
   if (from) SDL_FreeSurface(from);
   if (to) SDL_FreeSurface(to);

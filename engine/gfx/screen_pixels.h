@@ -6,15 +6,38 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class Texture;
 
+// Leaves new elements uninitialised: the read-back writes every one, and
+// zeroing 8 MB first cost the frame a pass of its own.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 struct ScreenPixels {
   int width = 0, height = 0;
-  std::vector<uint32_t> xrgb;  // width × height
+  std::vector<uint32_t, UninitialisedAllocator<uint32_t>> xrgb;  // width × height
 
   // The whole screen as an opaque RGBA picture. Null when empty.
   std::shared_ptr<Texture> picture() const;

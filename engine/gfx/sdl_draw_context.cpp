@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/gfx/blend_fill.h"
 #include "engine/gfx/direct_pixels.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/log.h"
@@ -133,11 +134,15 @@ bool SdlDrawContext::fillRectangle(const Corners& c, SDL_Color color) {
     // The rectangle SDL would fill, cut as it cuts a float one.
     const SDL_Rect area{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
                         std::max(static_cast<int>(to.h), 1)};
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     SDL_RenderFlush(renderer_);  // what is queued lands first
-    if (blendFill(pixels_, area, clipped ? &clip : nullptr, color)) return true;
+    // Cut to the renderer's clip, which blendFill takes from the surface.
+    const SDL_Rect saved = pixels_->clip_rect;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetClipRect(pixels_, SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE ? &clip : nullptr);
+    const bool done = blendFill(pixels_, area, color);
+    SDL_SetClipRect(pixels_, &saved);
+    if (done) return true;
   }
   SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

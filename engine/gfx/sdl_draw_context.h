@@ -22,6 +22,9 @@
 // triangles of their own.
 //
 // With the cache's plain copies every picture is stretched whole and blended.
+//
+// A translucent upright fill (a panel's veil) on a software renderer whose
+// pixels are at hand is blended there directly, as SDL would blend it.
 #pragma once
 
 #include <vector>
@@ -36,8 +39,9 @@ namespace engine {
 
 class SdlDrawContext final : public DrawContext {
  public:
-  // `pixels`: the surface a software renderer draws into, when known; a
-  // translucent filled rectangle is then blended straight into it.
+  // `pixels`: the surface a software renderer draws into, when known; some
+  // drawing then writes straight into it (blend_fill.h, direct_pixels.h), the
+  // same pixels SDL would give, faster.
   SdlDrawContext(SDL_Renderer* renderer, SdlTextureCache& textures, const Camera& camera,
                  SDL_Surface* pixels = nullptr);
 

@@ -69,11 +69,12 @@ void SdlTextureCache::upload(const Texture& texture, Entry& entry) {
   }
   const PixelView whole{texture.pixels(), texture.width(), texture.height(), texture.width() * 4};
   const PixelRect all{0, 0, whole.width, whole.height};
-  const PixelRect content = plain_ ? all : contentBounds(whole, kAlphaByte);
+  const bool opaque = texture.knownOpaque();  // no margins and nothing to look for
+  const PixelRect content = plain_ || opaque ? all : contentBounds(whole, kAlphaByte);
   Copy& copy = entry.copy;
   copy.fullWidth = texture.width();
   copy.fullHeight = texture.height();
-  copy.opaque = !plain_ && content == all && everyPixelOpaque(whole, kAlphaByte);
+  copy.opaque = !plain_ && content == all && (opaque || everyPixelOpaque(whole, kAlphaByte));
   copy.core = plain_ || copy.opaque ? PixelRect{} : opaqueCore(whole, kAlphaByte, content);
   if (copy.texture && (content.w != copy.content.w || content.h != copy.content.h)) {
     SDL_DestroyTexture(copy.texture);

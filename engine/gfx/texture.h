@@ -46,6 +46,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void setPixel(int x, int y, Color c);
   // Call after writing pixels() directly so drawn copies refresh.
   void markChanged() { ++revision_; }
+  // The same, for pixels known to be opaque throughout (a screen read back):
+  // drawing takes it at its word, without looking, until it changes again.
+  void markChangedOpaque() { opaqueAt_ = ++revision_; }
+  bool knownOpaque() const { return opaqueAt_ == revision_; }
   uint64_t revision() const { return revision_; }
   // Identity for backend caches (addresses may be reused).
   uint64_t serial() const { return serial_; }
@@ -81,6 +85,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable bool released_ = false;
   std::filesystem::path file_;
   uint64_t revision_ = 0;
+  uint64_t opaqueAt_ = UINT64_MAX;  // the revision its pixels were said to be opaque at
   uint64_t serial_;
 };
 

@@ -1,6 +1,8 @@
 // The contest screen (ZorivUnicornGame_Mode2): its start, its panels and its flow.
 #include "game/contest/contest_screen.h"
 
+#include "game/dressup/photo_capture.h"
+
 #include "game/dressup/photo_keeper.h"
 
 #include "engine/platform/log.h"
@@ -57,6 +59,7 @@ void ZorivUnicornGame_Mode2::start() {
   shoesRank = dressRank = hairsRank = ClosedEyesRank = lipsRank = 1;
   selectedItem = SelectedItem::Dress;
   startRoutine(ZorivUniCornGame_InitializeValues());
+  startRoutine(preparePhotoPanel(uIElements.SS_Panel));
   startScreen({.timeScaleOne = false, .unpauseAudio = false, .guard = std::nullopt, .multiTouchOff = true,
                .ads = AdScreen::Play});
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/ui/image.h"
 #include "engine/gfx/ui/ui_rect.h"
 #include "engine/platform/log.h"
+#include "game/screens/prepared_panels.h"
 
 ScreenPhoto captureScreenPhoto(engine::Renderer& renderer, const std::string& who) {
   ScreenPhoto photo;
@@ -36,4 +38,11 @@ PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer
     else h = w / aspect;
   }
   return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel) {
+  preparePanels({panel});
+  // On a frame of its own: a whole screen's pages are a few milliseconds more.
+  co_await engine::seconds(0.75f);
+  engine::Engine::current().service<engine::Renderer>().prepareScreenRead();
 }

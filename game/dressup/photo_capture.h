@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/registry.h"
+#include "engine/core/routine.h"
 #include "engine/gfx/screen_pixels.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Renderer;
 }
@@ -30,3 +33,10 @@ struct PhotoShownSize {
   int width = 0, height = 0;
 };
 PhotoShownSize photoShownSize(const engine::Image* image, const engine::Renderer& renderer);
+
+// Makes the photo panel ready ahead of the first photo: its pictures (the
+// card at the size it is shown, the title) as every prepared panel's are
+// (preparePanels), so the panel's first frame draws them as they are; and,
+// three quarters of a second after the screen opens, on a frame of its own,
+// the memory the photo's screen is read into.
+engine::Routine preparePhotoPanel(engine::Ref<engine::GameObject> panel);

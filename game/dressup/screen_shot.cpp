@@ -144,11 +144,15 @@ void ScreenShot::keep(PhotoKeeping& keeping) {
   if (savedTo && !kept.line.empty()) savedTo->setText(kept.line);
 }
 
-// Switched off while a photo is still being written: the player still
-// hears where it went, or why not.
 // The photo's panel and the loading panel show on a press: their pictures
 // are made ready while she dresses.
-void ScreenShot::start() { preparePanels({SS_Panel, LoadingPanel}); }
+void ScreenShot::start() {
+  preparePanels({LoadingPanel});
+  startRoutine(preparePhotoPanel(SS_Panel));
+}
+
+// Switched off while a photo is still being written: the player still
+// hears where it went, or why not.
 
 void ScreenShot::onDisable() {
   if (keeping_) keep(*keeping_);

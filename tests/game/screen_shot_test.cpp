@@ -324,6 +324,39 @@ TEST(ScreenShot, TheMainThreadNeitherEncodesNorDecodesThePhoto) {
   EXPECT_EQ(all.decodes, allBefore.decodes + 1) << "decoded once, to check it";
 }
 
+// In the game's own studios: the press draws the studio once, and only
+// where its controls were; the panel's first frame draws the controls back
+// and the panel over what shows, its pictures made before the press (no
+// picture decoded or scaled then).
+TEST(ScreenShot, ThePhotosFramesDrawOnlyWhatChanged) {
+  for (const char* studio : {"FashionStyle", "IndianStyle", "RedCarpetStyle"}) {
+    SCOPED_TRACE(studio);
+    TestHost host({}, registerGameTypes, kFps, Screen{1280, 720});
+    ASSERT_TRUE(host.load(studio));
+    host.stepSeconds(3.5);  // its intro over
+    for (int i = 0; i < 30; ++i) host.drawFrame();  // at rest, drawn, its panel prepared
+    engine::Renderer& renderer = host.engine().service<engine::Renderer>();
+    const engine::Vec2 button = host.pointOf("Canvas/Capture");
+    host.pointer().press(button);
+    host.drawFrame();
+    const int64_t rendered = renderer.framesRendered(), inPart = renderer.framesRenderedInPart();
+    const int64_t copies = renderer.scaledCopiesMade();
+    const auto decodes = engine::Texture::fileDecodes();
+    host.pointer().release(button);
+    host.drawFrame();  // the press: the controls hidden, the photo taken
+    EXPECT_FALSE(host.object("Canvas/TopBar").activeSelf() && host.object("Canvas/PhotoPanel").activeSelf());
+    EXPECT_EQ(renderer.framesRendered(), rendered + 1) << "drawn once";
+    EXPECT_EQ(renderer.framesRenderedInPart(), inPart + 1) << "only where the controls were";
+    host.drawFrame();  // the panel's first
+    ASSERT_TRUE(host.object("Canvas/PhotoPanel").activeInHierarchy());
+    EXPECT_TRUE(host.object("Canvas/TopBar").activeInHierarchy());
+    EXPECT_EQ(renderer.framesRendered(), rendered + 2);
+    EXPECT_EQ(renderer.framesRenderedInPart(), inPart + 2) << "the panel over what shows";
+    EXPECT_EQ(renderer.scaledCopiesMade(), copies) << "its card scaled before the press";
+    EXPECT_EQ(engine::Texture::fileDecodes(), decodes) << "nothing read again";
+  }
+}
+
 TEST(ScreenShot, TwoCapturesInOneFrameKeepTwoPhotos) {
   StudioHost host;
   host.shot().ZorivUniCornGame_TakeScreenShot();

@@ -1,7 +1,7 @@
 // Drawing straight into a software renderer's surface gives the very pixels
-// SDL's own drawing gives: a blended filled rectangle, an opaque copy and a
-// tinted picture's blend,
+// SDL's own drawing gives: an opaque copy and a tinted picture's blend,
 // inside the surface, cut by its edges and by a clip, over a busy picture.
+// (The veil's blended fill: blend_fill_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -53,22 +53,6 @@ const Place kPlaces[] = {
     {"clipped", {0, 0, kW, kH}, SDL_Rect{9, 4, 33, 21}},
     {"wholly outside", {kW + 5, 0, 10, 10}, {}},
 };
-
-TEST(DirectPixels, ABlendedFillIsSdlsOwn) {
-  for (const Place& p : kPlaces)
-    for (const Uint8 alpha : {Uint8{1}, Uint8{100}, Uint8{160}, Uint8{254}}) {
-      SCOPED_TRACE(std::string(p.name) + ", alpha " + std::to_string(alpha));
-      Surfaces s;
-      ASSERT_TRUE(s.renderer) << SDL_GetError();
-      const SDL_Color color{71, 32, 200, alpha};
-      ASSERT_TRUE(blendFill(s.ours, p.rect, p.clip ? &*p.clip : nullptr, color));
-      if (p.clip) SDL_RenderSetClipRect(s.renderer, &*p.clip);
-      SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(s.renderer, color.r, color.g, color.b, color.a);
-      SDL_RenderFillRect(s.renderer, &p.rect);
-      EXPECT_EQ(s.differing(), 0);
-    }
-}
 
 TEST(DirectPixels, AnOpaqueCopyIsSdlsOwn) {
   for (const Place& p : kPlaces) {
@@ -143,8 +127,15 @@ TEST(DirectPixels, APremultipliedBlendIsSdlsModulatedOne) {
 TEST(DirectPixels, OtherSurfacesAreLeftToSdl) {
   SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_TRUE(rgba);
-  EXPECT_FALSE(blendFill(rgba, {0, 0, 8, 8}, nullptr, {10, 20, 30, 128}));
-  EXPECT_FALSE(blendFill(nullptr, {0, 0, 8, 8}, nullptr, {10, 20, 30, 128}));
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(rgba);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 8, 8);
+  ASSERT_TRUE(picture) << SDL_GetError();
+  EXPECT_FALSE(copyOpaque(rgba, picture, {0, 0, 8, 8}, {0, 0}, nullptr));
+  EXPECT_FALSE(blendPremultiplied(rgba, picture, {0, 0, 8, 8}, {0, 0}, nullptr));
+  EXPECT_FALSE(copyOpaque(nullptr, picture, {0, 0, 8, 8}, {0, 0}, nullptr));
+  SDL_DestroyTexture(picture);
+  SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(rgba);
 }
 

@@ -356,8 +356,11 @@ TEST_F(FastDrawing, ATintThatHoldsIsWorkedIntoACopyAFadeMakesNone) {
   EXPECT_EQ(d.differingPixels, 0u) << d.text();
 }
 
-// A frame where a small part changed is rendered only there; what shows is
-// what a whole render of it shows, bars or none. (Sizes stay: a new size is
+// A hidden panel's pictures made ahead are drawn as they are on its first
+// frame, and do not take the place of a picture's first size elsewhere.
+// A frame where a small part changed is rendered only there, and a panel
+// that opens over the rest is drawn over what shows; what shows is what a
+// whole render of it shows, bars or none. (Sizes stay: a new size is
 // stretched until its copy is made, which a second render would change.)
 class PartlyChangedFrames : public FastDrawing, public ::testing::WithParamInterface<Screen> {
  protected:
@@ -369,6 +372,14 @@ TEST_P(PartlyChangedFrames, ShowWhatAWholeRenderShows) {
   SpriteRenderer& badge = sprite(marginedPicture(64, 64, 6), {-500, 300}, {120, 120});
   SpriteRenderer& over = sprite(marginedPicture(96, 160, 12), {-470, 260}, {200, 330});  // over the badge
   over.color = {1, 1, 1, 0.6f};
+  // Controls at two edges, and a panel that opens over everything (drawn last).
+  GameObject& bar = sprite(marginedPicture(200, 20, 2), {0, 500}, {1800, 70}).gameObject();
+  GameObject& column = sprite(marginedPicture(20, 200, 2), {880, -40}, {120, 900}).gameObject();
+  GameObject& veil = sprite(marginedPicture(16, 9, 0, true), {0, 0}, {1920, 1080}).gameObject();
+  veil.getComponent<SpriteRenderer>()->color = {0.3f, 0.1f, 0.25f, 0.63f};
+  GameObject& card = sprite(marginedPicture(120, 80, 8), {0, 20}, {1080, 740}).gameObject();
+  veil.setActive(false);
+  card.setActive(false);
   host.drawFrame();
   struct Change {
     const char* name;
@@ -378,6 +389,12 @@ TEST_P(PartlyChangedFrames, ShowWhatAWholeRenderShows) {
       {"the badge moves a little", [&] { badge.gameObject().setLocalPosition({-497.5f, 301, 0}); }},
       {"the badge moves off the screen's edge", [&] { badge.gameObject().setLocalPosition({-990, 560, 0}); }},
       {"the quad over it fades", [&] { over.color.a = 0.3f; }},
+      {"the controls at the edges go", [&] { bar.setActive(false), column.setActive(false); }},
+      {"they come back as a panel opens over all", [&] {
+         bar.setActive(true), column.setActive(true), veil.setActive(true), card.setActive(true);
+       }},
+      {"the panel's card moves over the veil", [&] { card.setLocalPosition({0, 24, 0}); }},
+      {"a control goes under the panel", [&] { bar.setActive(false); }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);

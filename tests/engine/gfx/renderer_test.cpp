@@ -10,6 +10,7 @@
 #include "engine/gfx/draw_context.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/screen_pixels.h"
 #include "engine/gfx/sdl_frontend.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "tests/engine/gfx/pixels.h"
@@ -323,6 +324,27 @@ TEST_F(Drawing, HeadlessFramesAreDrawnOnlyWhenSomeoneReadsThem) {
   host.step();
   ASSERT_TRUE(camera.photo);
   EXPECT_TRUE(looksLike(*camera.photo, 640, 360, kGreen)) << "an end-of-frame routine reads the drawn frame";
+}
+
+// The photo's read-back goes into memory made ahead, and again into the same
+// once no one reads the last one; never into pixels someone still holds.
+TEST_F(Drawing, AReadBackReusesItsMemoryOnlyOnceNoOneHoldsIt) {
+  sprite("Box", {0, 0}, {300, 300}, kGreen);
+  host.drawFrame();
+  std::shared_ptr<ScreenPixels> first = renderer().readScreenPixels();
+  ASSERT_TRUE(first);
+  const uint32_t* memory = first->xrgb.data();
+  std::shared_ptr<ScreenPixels> second = renderer().readScreenPixels();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->xrgb.data(), memory) << "the first is still held: its pixels are not read into";
+  EXPECT_EQ(first->xrgb[360 * 1280 + 640], second->xrgb[360 * 1280 + 640]);
+  const uint32_t* again = second->xrgb.data();
+  first.reset();
+  second.reset();
+  const std::shared_ptr<ScreenPixels> third = renderer().readScreenPixels();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->xrgb.data(), again) << "no one holds the last: read into again";
+  EXPECT_TRUE(looksLike(*third->picture(), 640, 360, kGreen));
 }
 
 // Pictures named by path, in a content folder of the test's own.
