@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/core/screen_space.h"
@@ -152,8 +153,7 @@ void Renderer::keepPicturesReady() {
     return true;
   });
   if (!textures_ || plain_) return;
-  SdlDrawContext rehearsal(target_, *textures_, camera_);
-  rehearsal.setRehearsal(true);
+  std::optional<SdlDrawContext> rehearsal;  // made on a frame something is due only
   bool firstPassDone = false;  // one first pass's share a frame
   for (Preparation& p : preparations_) {
     if (engine_.frame() < p.nextRehearsal) continue;
@@ -184,9 +184,13 @@ void Renderer::keepPicturesReady() {
         p.decoding.clear();
       }
     }
-    rehearsal.setUploadOnly(uploadOnly);
+    if (!rehearsal) {
+      rehearsal.emplace(target_, *textures_, camera_);
+      rehearsal->setRehearsal(true);
+    }
+    rehearsal->setUploadOnly(uploadOnly);
     for (size_t i = from; i < to; ++i)
-      engine_.guard(drawables[i].first, "prepare", [&] { drawables[i].second->draw(rehearsal); });
+      engine_.guard(drawables[i].first, "prepare", [&] { drawables[i].second->draw(*rehearsal); });
     // Often enough that the cache never finds the copies unused; a shown
     // picture is kept by its drawing anyway.
     p.nextRehearsal = p.ready ? engine_.frame() + SdlTextureCache::kScaledFramesKeptUnused / 2 : engine_.frame() + 1;

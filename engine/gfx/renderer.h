@@ -126,8 +126,6 @@ class Renderer : public Service {
   // (on a manual clock it waits for them, so a run stays the same frame for
   // frame).
   bool decodingAhead();
-  // Subtrees whose pictures are being kept ready.
-  size_t picturesPrepared() const { return preparations_.size(); }
 
   // Drawables drawn in the last frame.
   size_t drawnCount() const { return drawnCount_; }

@@ -2,7 +2,6 @@
 #include "game/contest/contest_screen.h"
 
 #include "game/dressup/photo_capture.h"
-
 #include "game/dressup/photo_keeper.h"
 
 #include "engine/platform/log.h"

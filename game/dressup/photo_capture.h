@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/registry.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/gfx/screen_pixels.h"
 

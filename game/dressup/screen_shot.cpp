@@ -1,4 +1,3 @@
-#include "game/screens/prepared_panels.h"
 #include "game/dressup/screen_shot.h"
 
 #include "engine/core/engine.h"
@@ -12,6 +11,7 @@
 #include "game/dressup/photo_capture.h"
 #include "game/dressup/photo_file.h"
 #include "game/dressup/photo_keeper.h"
+#include "game/screens/prepared_panels.h"
 
 using namespace engine;
 
@@ -153,7 +153,6 @@ void ScreenShot::start() {
 
 // Switched off while a photo is still being written: the player still
 // hears where it went, or why not.
-
 void ScreenShot::onDisable() {
   if (keeping_) keep(*keeping_);
 }
