@@ -264,7 +264,11 @@ TEST_F(HttpClientTest, SilentServerTimesOutWhileFramesGoOn) {
   EXPECT_GT(frames, 20) << "frames must go on while the request waits";
   ASSERT_TRUE(got.has_value());
   EXPECT_FALSE(got->ok);
-  EXPECT_NE(got->error.find("timed out"), std::string::npos) << got->error;
+  // curl words it by where the wait fell: "Operation timed out", or "SSL
+  // connection timeout" while the handshake still waited (a loaded machine).
+  EXPECT_TRUE(got->error.find("timed out") != std::string::npos ||
+              got->error.find("SSL connection timeout") != std::string::npos)
+      << got->error;
 }
 
 TEST_F(HttpClientTest, OwnerFormWaitsInARoutine) {

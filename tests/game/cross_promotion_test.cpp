@@ -485,14 +485,17 @@ TEST_F(CrossPromotionMenu, TransportFailuresAreLoggedWhileFramesGoOn) {
     const char* name;
     std::string base;
     std::string ca;
-    std::string logPart;
+    std::vector<std::string> logParts;  // the log names the failure in one of these words
     int minFrames;  // the frames that went on while it waited
   };
   const std::vector<Case> cases{
+      // curl words a timeout by where it fell: "Operation timed out" while
+      // waiting, "SSL connection timeout" while the handshake still waited
+      // (a loaded machine).
       {"a server that never answers", "https://127.0.0.1:" + std::to_string(silent.port) + "/", trusted_->ca,
-       "timed out", 20},
-      {"a redirect to http", redirect_->url, redirect_->ca, "Protocol \"http\"", 1},
-      {"a certificate for another host", otherName_->url, otherName_->ca, "no alternative certificate subject name", 1},
+       {"timed out", "SSL connection timeout"}, 20},
+      {"a redirect to http", redirect_->url, redirect_->ca, {"Protocol \"http\""}, 1},
+      {"a certificate for another host", otherName_->url, otherName_->ca, {"no alternative certificate subject name"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -505,7 +508,8 @@ TEST_F(CrossPromotionMenu, TransportFailuresAreLoggedWhileFramesGoOn) {
     EXPECT_GE(frames, c.minFrames);
     EXPECT_TRUE(log.contains("cross promotion: the feed " + c.base + kFeedPath + " did not come: "))
         << ::testing::PrintToString(log.lines);
-    EXPECT_TRUE(log.contains(c.logPart)) << ::testing::PrintToString(log.lines);
+    EXPECT_TRUE(std::any_of(c.logParts.begin(), c.logParts.end(), [&](const std::string& p) { return log.contains(p); }))
+        << ::testing::PrintToString(log.lines);
     EXPECT_TRUE(GamesInfo::Instance().gamesData.empty());
     host->step(5);
     EXPECT_EQ(shown(*host), (std::vector<bool>{false, false, false, false}));
